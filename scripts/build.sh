@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (or build-sanitize/ with --sanitize).
+# Usage: scripts/build.sh [--sanitize] [extra cmake -D options]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build"
+opts=()
+for a in "$@"; do
+  case "$a" in
+    --sanitize) build="$root/build-sanitize"; opts+=(-DSANITIZE=ON -DMR_BUILD_BENCH=OFF) ;;
+    *) opts+=("$a") ;;
+  esac
+done
+cmake -S "$root" -B "$build" -G Ninja "${opts[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)"
