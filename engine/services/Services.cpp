@@ -1,0 +1,42 @@
+// The process-wide current service set: installed once by the program (or a test)
+// and reached by game code through the accessors. Main thread only.
+#include "engine/services/Services.h"
+
+#include "engine/core/Errors.h"
+
+namespace engine::Services {
+namespace {
+ServiceSet& Installed() {
+  static ServiceSet installed;
+  return installed;
+}
+
+// A set holding no service at all counts as "none installed", so a test can
+// uninstall by installing an empty set.
+bool IsEmpty(const ServiceSet& set) {
+  return !set.prefs && !set.analytics && !set.social && !set.haptics;
+}
+
+template <typename T>
+T& Require(const std::unique_ptr<T>& service, const char* name) {
+  if (!service) throw ProgrammingError(std::string("no ") + name + " service in the installed set");
+  return *service;
+}
+}  // namespace
+
+ServiceSet& Use(ServiceSet set) {
+  Installed() = std::move(set);
+  return Installed();
+}
+
+ServiceSet& Current() {
+  if (IsEmpty(Installed())) throw ProgrammingError("no services installed: call Services::Use first");
+  return Installed();
+}
+
+PreferenceStore& Prefs() { return Require(Current().prefs, "preference store"); }
+class engine::Analytics& Analytics() { return Require(Current().analytics, "analytics"); }
+SocialSdk& Social() { return Require(Current().social, "social SDK"); }
+class engine::Haptics& Haptics() { return Require(Current().haptics, "haptics"); }
+
+}  // namespace engine::Services
