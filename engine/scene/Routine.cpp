@@ -1,0 +1,71 @@
+// Routine frames: nesting by symmetric transfer, waits recorded in the shared state.
+#include "engine/scene/Routine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+  if (this != &o) {
+    if (handle_) handle_.destroy();
+    handle_ = o.handle_;
+    o.handle_ = nullptr;
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+  RoutineState* state = parent.promise().state;
+  handle_.promise().state = state;
+  state->stack.push_back(handle_);
+  state->wait = RoutineState::WaitKind::None;
+  return handle_;  // run the nested routine now
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+  RoutineState* state = h.promise().state;
+  if (!state) return std::noop_coroutine();
+  if (!state->stack.empty()) state->stack.pop_back();
+  if (state->stack.empty()) {
+    state->done = true;
+    return std::noop_coroutine();
+  }
+  return state->stack.back();  // the parent goes on; its Routine object frees this frame
+}
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    std::rethrow_exception(std::current_exception());
+  } catch (const std::exception& e) {
+    Log::Exception(e);
+  } catch (...) {
+    Log::Error("unknown exception in a routine");
+  }
+  // The frame ends at final_suspend as if the routine had returned.
+}
+
+void Wait::await_suspend(Routine::Handle h) const noexcept {
+  RoutineState* s = h.promise().state;
+  if (seconds <= 0) {
+    s->wait = RoutineState::WaitKind::Frame;
+  } else {
+    s->wait = RoutineState::WaitKind::Time;
+    s->wakeTime = World::GameTime() + seconds;
+  }
+  s->suspendFrame = Time::frameCount;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+  RoutineState* s = h.promise().state;
+  s->wait = RoutineState::WaitKind::Frame;
+  s->suspendFrame = Time::frameCount;
+}
+
+}  // namespace engine
