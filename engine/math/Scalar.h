@@ -65,9 +65,10 @@ inline int NextPowerOfTwo(int v) {
   u |= u >> 1; u |= u >> 2; u |= u >> 4; u |= u >> 8; u |= u >> 16;
   return static_cast<int>(u + 1);
 }
-// Ties break upward.
+// Ties break upward. Above 2^30 the answer is 2^30, the largest power an int holds.
 inline int ClosestPowerOfTwo(int v) {
   if (v <= 1) return v <= 0 ? 0 : 1;
+  if (v >= (1 << 30)) return 1 << 30;
   int next = NextPowerOfTwo(v);
   int prev = next >> 1;
   return (v - prev) < (next - v) ? prev : next;
