@@ -1,0 +1,91 @@
+// JSON-lines progression events and the remote configuration file. Bad or missing
+// files are reported once and answered with defaults; nothing here throws.
+#include "engine/services/JsonlAnalytics.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+const char* StatusText(ProgressionStatus status) {
+  switch (status) {
+    case ProgressionStatus::Start: return "start";
+    case ProgressionStatus::Complete: return "complete";
+    case ProgressionStatus::Fail: return "fail";
+  }
+  return "unknown";
+}
+
+double UnixSeconds() {
+  auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()) / 1000.0;
+}
+
+// Text that is not valid UTF-8 is written with replacement characters instead of throwing.
+template <typename Json>
+std::string Dump(const Json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+}  // namespace
+
+JsonlAnalytics::JsonlAnalytics(std::filesystem::path dataDir) : dataDir(std::move(dataDir)) {}
+
+void JsonlAnalytics::Initialize() {
+  if (initialized) return;
+  initialized = true;
+  ReadRemoteConfig();
+}
+
+void JsonlAnalytics::AddProgressionEvent(ProgressionStatus status, std::string_view name) {
+  Append(status, name, std::nullopt);
+}
+
+void JsonlAnalytics::AddProgressionEvent(ProgressionStatus status, std::string_view name, int score) {
+  Append(status, name, score);
+}
+
+std::string JsonlAnalytics::GetRemoteConfigValue(std::string_view key, std::string_view defaultValue) {
+  auto found = remoteValues.find(key);
+  return found == remoteValues.end() ? std::string(defaultValue) : found->second;
+}
+
+void JsonlAnalytics::Append(ProgressionStatus status, std::string_view name, std::optional<int> score) {
+  if (eventsFailed) return;
+  const std::filesystem::path file = dataDir / kEventsFileName;
+  if (!events.is_open()) events.open(file, std::ios::out | std::ios::app | std::ios::binary);
+  nlohmann::ordered_json line = {{"status", StatusText(status)}, {"name", std::string(name)}};
+  if (score) line["score"] = *score;
+  line["time"] = UnixSeconds();
+  if (events.is_open()) {
+    events << Dump(line) << '\n';
+    events.flush();  // each line reaches the file before the call returns
+  }
+  if (!events.is_open() || !events.good()) {
+    eventsFailed = true;
+    Log::Warning("analytics: cannot write " + file.string() + "; further events are dropped");
+  }
+}
+
+void JsonlAnalytics::ReadRemoteConfig() {
+  const std::filesystem::path file = dataDir / kRemoteConfigFileName;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Info("analytics: no remote configuration at " + file.string() + "; it stays not ready");
+    return;
+  }
+  nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    Log::Warning("analytics: remote configuration " + file.string() +
+                 " is not a JSON object of keys to values; it stays not ready");
+    return;
+  }
+  for (auto& [key, value] : parsed.items()) {
+    remoteValues[key] = value.is_string() ? value.get<std::string>() : Dump(value);
+  }
+  remoteContent = Dump(parsed);
+  remoteReady = true;
+}
+
+}  // namespace engine
