@@ -1,0 +1,27 @@
+// The command line of marketroad and marketroad-dev: what a run is asked to do.
+// Parsing never exits the process; it reports usage errors to the caller.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+  bool headless = false;
+  std::optional<uint64_t> seed;
+  std::optional<int> frames;      // stop after this many frames
+  bool autoplay = false;
+  int levels = 1;                 // with autoplay: levels to play
+  std::string script;             // timed pointer input
+  std::string dataDir;            // empty: the default data directory
+  std::string screenshot;         // PNG path
+  int atFrame = -1;               // frame of the screenshot
+  int width = 540, height = 960;
+  std::string scene;              // empty: the start-up scene
+};
+
+struct ParseResult {
+  int exitCode = -1;  // -1: go on and run; otherwise exit with it (0 after --help, 2 on error)
+  std::string message;  // usage or help text for that exit
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv, Options& out);

@@ -1,0 +1,82 @@
+// The frame loop: input, world step, render, screenshot, pacing, in that order.
+#include "app/Runner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Display.h"
+#include "engine/scene/World.h"
+#include "engine/services/DataDir.h"
+#include "engine/services/DefaultServices.h"
+
+using namespace engine;
+
+namespace {
+
+std::string StartScene(const Options& o) {
+  if (!o.scene.empty()) return o.scene;
+  for (const char* name : {"Startup", "engine-demo"})
+    if (Scenes::Find(name)) return name;
+  return "";
+}
+
+bool StopAfter(const Options& o, int frame) { return o.frames && frame >= *o.frames; }
+
+}  // namespace
+
+int RunGame(const Options& o) {
+  if (o.seed) SeedAll(*o.seed);
+  Services::Use(MakeDefaultServices(ResolveDataDir(o.dataDir)));
+  RegisterContent();
+
+  DisplayOptions displayOptions;
+  displayOptions.width = o.width;
+  displayOptions.height = o.height;
+  std::unique_ptr<Display> display =
+      o.headless ? CreateHeadlessDisplay(displayOptions) : CreateWindowDisplay(displayOptions);
+  if (!display) {
+    Log::Error("no display could be opened; try --headless");
+    return 1;
+  }
+  Input::Reset();
+  Input::SetScreenSize(o.width, o.height);
+
+  World world;
+  AddContentSystems(world, *display);
+  std::string scene = StartScene(o);
+  if (scene.empty()) Scenes::Register(scene = "Empty", [](World&) {});
+  if (!world.LoadSceneNow(scene)) return 2;
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  const float fixedFrame = 1.0f / 60.0f;
+  for (int frame = 1;; ++frame) {
+    float dt = fixedFrame;
+    if (!o.headless) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    Input::BeginFrame(dt);
+    if (!display->PollEvents()) break;
+    bool wantPicture = !display->isHeadless() || frame == o.atFrame;
+    world.SetRenderingEnabled(wantPicture && display->BeginRender());
+    world.Step(dt);
+    if (frame == o.atFrame && !display->Capture(o.screenshot)) return 1;
+    display->Present();
+    if (world.quitRequested() || StopAfter(o, frame)) break;
+    if (!o.headless && Time::targetFrameRate > 0) {
+      // vsync usually paces us; this keeps the 60-frame target when it does not.
+      auto budget = std::chrono::duration<float>(1.0f / Time::targetFrameRate);
+      auto spent = Clock::now() - last;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+  world.NotifyQuit();
+  return 0;
+}
