@@ -1,8 +1,4 @@
-// Registration of the game's scenes, templates and world systems.
+// Registration of the game's scenes and templates.
 #include "content/Content.h"
 
-#include "engine/scene/World.h"
-
 void RegisterContent() {}
-
-void AddContentSystems(engine::World&, engine::Display&) {}
