@@ -33,7 +33,8 @@ namespace {
 float Wrap360(float deg) {
   float r = std::fmod(deg, 360.0f);
   if (r < 0) r += 360.0f;
-  return r >= 360.0f ? 0.0f : r;
+  // Adding +0 turns a -0 into 0, so no angle reads back as "-0".
+  return r >= 360.0f ? 0.0f : r + 0.0f;
 }
 
 Quat FromBasis(Vec3 r, Vec3 u, Vec3 f) {
@@ -103,13 +104,14 @@ Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
   Vec3 a = from.Normalized(), b = to.Normalized();
   if (a.SqrMagnitude() == 0.0f || b.SqrMagnitude() == 0.0f) return Identity();
   float d = Clamp(Dot(a, b), -1.0f, 1.0f);
-  if (d > 0.999999f) return Identity();
   if (d < -0.999999f) {  // opposite: half a turn about any perpendicular axis
     Vec3 axis = Cross(Vec3::Right(), a);
     if (axis.SqrMagnitude() < 1e-6f) axis = Cross(Vec3::Up(), a);
     return AngleAxis(180.0f, axis);
   }
-  return AngleAxis(std::acos(d) * kRad2Deg, Cross(a, b));
+  // The half-way quaternion (a x b, 1 + a.b) stays accurate for tiny angles, where acos does not.
+  Vec3 c = Cross(a, b);
+  return Quat{c.x, c.y, c.z, 1.0f + d}.Normalized();
 }
 
 Quat Inverse(Quat q) {

@@ -27,8 +27,8 @@ struct Quat {
 Quat operator*(Quat a, Quat b);
 Vec3 operator*(Quat q, Vec3 v);
 inline float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-// Equal when they describe (nearly) the same rotation.
-inline bool operator==(Quat a, Quat b) { return Dot(a, b) > 0.999999f; }
+// Equal when they describe (nearly) the same rotation; q and -q are the same rotation.
+inline bool operator==(Quat a, Quat b) { return std::fabs(Dot(a, b)) > 0.999999f; }
 Quat Inverse(Quat q);
 // The angle in degrees between two rotations, 0 ... 180.
 float Angle(Quat a, Quat b);
