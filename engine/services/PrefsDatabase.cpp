@@ -21,23 +21,23 @@ OpenResult FromFailure(const sqlite::Failure& failure) {
   return Refuse(IsCorruption(failure.code) ? OpenStatus::Corrupt : OpenStatus::Failed, failure.message);
 }
 
-// Journal mode, sync level, integrity and schema; failure left set on the first problem.
-void ConfigureConnection(sqlite3* db, bool inMemory, sqlite::Failure& failure) {
+// Integrity and schema first, so a bad file is set aside exactly as it was found; then
+// the journal mode and sync level. Failure is left set on the first problem.
+void CheckIntegrity(sqlite3* db, sqlite::Failure& failure) {
+  std::string check = sqlite::RunConstant(db, "PRAGMA quick_check", failure);
+  if (failure.code == SQLITE_OK && check != "ok") failure = {SQLITE_CORRUPT, "integrity check: " + check};
+}
+
+void ConfigureJournal(sqlite3* db, bool inMemory, sqlite::Failure& failure) {
   if (!inMemory) {
     std::string mode = sqlite::RunConstant(db, "PRAGMA journal_mode=WAL", failure);
     if (failure.code != SQLITE_OK) return;
-    if (mode != "wal") failure = {SQLITE_ERROR, "journal mode stays " + mode};
-    if (failure.code != SQLITE_OK) return;
+    if (mode != "wal") {
+      failure = {SQLITE_ERROR, "journal mode stays " + mode};
+      return;
+    }
   }
   sqlite::RunConstant(db, "PRAGMA synchronous=NORMAL", failure);
-  if (failure.code != SQLITE_OK) return;
-  std::string check = sqlite::RunConstant(db, "PRAGMA quick_check", failure);
-  if (failure.code != SQLITE_OK) return;
-  if (check != "ok") {
-    failure = {SQLITE_CORRUPT, "integrity check: " + check};
-    return;
-  }
-  sqlite::RunConstant(db, kSchema, failure);
 }
 
 // A prepare can only fail here when an existing prefs table has another layout.
@@ -86,11 +86,14 @@ OpenResult OpenPrefsDatabase(const std::string& path) {
   sqlite3_busy_timeout(raw, 2000);  // another instance of the game may hold the write lock briefly
 
   sqlite::Failure failure;
-  ConfigureConnection(raw, inMemory, failure);
+  CheckIntegrity(raw, failure);
+  if (failure.code == SQLITE_OK) sqlite::RunConstant(raw, kSchema, failure);
   if (failure.code != SQLITE_OK) return FromFailure(failure);
   if (!PrepareStatements(*db, failure)) {
     return Refuse(OpenStatus::Corrupt, "not a preference store of ours (" + failure.message + ")");
   }
+  ConfigureJournal(raw, inMemory, failure);
+  if (failure.code != SQLITE_OK) return FromFailure(failure);
   return {OpenStatus::Ok, "", std::move(db)};
 }
 
