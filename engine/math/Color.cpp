@@ -45,7 +45,8 @@ Color HSVToRGB(float h, float s, float v, bool hdr) {
 }
 
 Color32 ToColor32(Color c) {
-  auto byte = [](float f) { return static_cast<uint8_t>(std::lround(Clamp01(f) * 255.0f)); };
+  // Halves go to even, like every other rounding in the engine; NaN reads as 0.
+  auto byte = [](float f) { return static_cast<uint8_t>(RoundToInt((f > 0.0f ? Clamp01(f) : 0.0f) * 255.0f)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

@@ -44,7 +44,7 @@ struct Color32 {
   uint8_t r = 0, g = 0, b = 0, a = 255;
   constexpr bool operator==(const Color32&) const = default;
 };
-Color32 ToColor32(Color c);  // channels clamped, then rounded
+Color32 ToColor32(Color c);  // channels clamped, then rounded with halves to even
 constexpr Color FromColor32(Color32 c) { return Color::Bytes(c.r, c.g, c.b, c.a); }
 
 }  // namespace engine
