@@ -15,7 +15,7 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
   app.add_option("--script", out.script, "Timed pointer input, one event a line")->check(CLI::ExistingFile);
   app.add_option("--data-dir", out.dataDir, "Where the store, event log and remote configuration live");
   auto* shot = app.add_option("--screenshot", out.screenshot, "Write a PNG of frame --at-frame");
-  auto* at = app.add_option("--at-frame", out.atFrame, "Frame of the screenshot")->check(CLI::PositiveNumber);
+  auto* at = app.add_option("--at-frame", out.atFrame, "Frame of the screenshot (the first is 0)")->check(CLI::NonNegativeNumber);
   shot->needs(at);
   at->needs(shot);
   app.add_option("--width", out.width, "Game width in pixels")->check(CLI::Range(64, 8192));

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerScript.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/World.h"
 #include "engine/services/DataDir.h"
@@ -30,6 +31,15 @@ bool StopAfter(const Options& o, int frame) { return o.frames && frame >= *o.fra
 }  // namespace
 
 int RunGame(const Options& o) {
+  PointerScript script;
+  if (!o.script.empty()) {
+    script = LoadPointerScript(o.script);
+    if (!script.ok()) {
+      Log::Error(o.script + ":" + std::to_string(script.errorLine) + ": " + script.error);
+      return 2;
+    }
+  }
+  size_t scriptCursor = 0;
   if (o.seed) SeedAll(*o.seed);
   Services::Use(MakeDefaultServices(ResolveDataDir(o.dataDir)));
   RegisterContent();
@@ -55,7 +65,8 @@ int RunGame(const Options& o) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   const float fixedFrame = 1.0f / 60.0f;
-  for (int frame = 1;; ++frame) {
+  // Frames count from 0, for scripts, --at-frame and --frames alike.
+  for (int frame = 0; !StopAfter(o, frame); ++frame) {
     float dt = fixedFrame;
     if (!o.headless) {
       auto now = Clock::now();
@@ -64,12 +75,13 @@ int RunGame(const Options& o) {
     }
     Input::BeginFrame(dt);
     if (!display->PollEvents()) break;
+    bool scriptEnded = FeedScriptFrame(script, scriptCursor, frame);
     bool wantPicture = !display->isHeadless() || frame == o.atFrame;
     world.SetRenderingEnabled(wantPicture && display->BeginRender());
     world.Step(dt);
     if (frame == o.atFrame && !display->Capture(o.screenshot)) return 1;
     display->Present();
-    if (world.quitRequested() || StopAfter(o, frame)) break;
+    if (world.quitRequested() || (scriptEnded && !o.frames)) break;
     if (!o.headless && Time::targetFrameRate > 0) {
       // vsync usually paces us; this keeps the 60-frame target when it does not.
       auto budget = std::chrono::duration<float>(1.0f / Time::targetFrameRate);
