@@ -1,0 +1,226 @@
+// Building and placing the Bullet objects that mirror colliders and bodies, and
+// rebuilding them when a collider's shape, trigger flag or body changes.
+#include "engine/physics/PhysicsBackend.h"
+
+#include <algorithm>
+
+#include "engine/scene/Entity.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAllGroups =
+    kGroupDynamic | kGroupKinematic | kGroupStaticSolid | kGroupBodyTrigger | kGroupStaticTrigger;
+
+int MaskOf(int group) {
+  switch (group) {
+    case kGroupDynamic: return kAllGroups;
+    case kGroupKinematic: return kGroupDynamic | kGroupBodyTrigger | kGroupStaticTrigger;
+    case kGroupStaticSolid: return kGroupDynamic | kGroupBodyTrigger;
+    case kGroupBodyTrigger: return kAllGroups;
+    case kGroupStaticTrigger: return kGroupDynamic | kGroupKinematic | kGroupBodyTrigger;
+    default: return 0;
+  }
+}
+
+btTransform PoseOf(const Transform& t, Vec3 offset) {
+  Quat q = t.rotation();
+  return btTransform(ToBt(q), ToBt(t.position() + q * offset));
+}
+
+float ShapeVolume(const ColliderShape& s) {
+  if (s.kind == ColliderShape::Kind::Sphere) return 4.18879f * s.radius * s.radius * s.radius;
+  return 8 * s.halfExtents.x * s.halfExtents.y * s.halfExtents.z;
+}
+
+}  // namespace
+
+bool TriggerAwareDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+  if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
+  return btCollisionDispatcher::needsCollision(a, b);
+}
+
+std::unique_ptr<btCollisionShape> MakeBtShape(const ColliderShape& s) {
+  if (s.kind == ColliderShape::Kind::Sphere) return std::make_unique<btSphereShape>(s.radius);
+  auto box = std::make_unique<btBoxShape>(ToBt(s.halfExtents));
+  // The margin lies inside the box; keep it from swallowing very thin boxes.
+  float smallest = std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
+  box->setMargin(std::min(0.04f, smallest * 0.5f));
+  return box;
+}
+
+Vec3 CenterOfMassOffset(const std::vector<ColliderShape>& solids) {
+  Vec3 sum{};
+  float total = 0;
+  for (const ColliderShape& s : solids) {
+    float v = ShapeVolume(s);
+    sum += s.center * v;
+    total += v;
+  }
+  return total > 0 ? sum / total : Vec3{};
+}
+
+PhysicsBackend::PhysicsBackend() { world.setGravity(btVector3(0, 0, 0)); }
+
+PhysicsBackend::~PhysicsBackend() {
+  for (auto& b : bodies) DropBody(*b);
+  for (auto& c : colliders) DropStandalone(*c);
+}
+
+ColliderProxy* PhysicsBackend::Find(int id) const {
+  auto it = byId.find(id);
+  return it == byId.end() ? nullptr : it->second;
+}
+
+void PhysicsBackend::Refresh() {
+  for (auto& p : colliders) {
+    Collider& c = *p->collider;
+    Rigidbody* rb = c.attachedRigidbody();
+    BodyProxy* want = rb ? rb->proxy_ : nullptr;
+    ColliderShape shape = c.Shape();
+    if (p->built && want == p->body && c.isTrigger == p->trigger && shape == p->shape) continue;
+    if (p->body) p->body->built = false;
+    if (want) want->built = false;
+    p->shape = shape;
+    p->trigger = c.isTrigger;
+    p->body = want;
+    p->built = true;
+    if (p->trigger || !want) BuildStandalone(*p);
+    else DropStandalone(*p);
+  }
+  for (auto& b : bodies) {
+    if (b->rb->isKinematic != b->kinematic || b->rb->mass != b->mass) b->built = false;
+    if (!b->built) BuildBody(*b);
+  }
+}
+
+void PhysicsBackend::BuildStandalone(ColliderProxy& p) {
+  DropStandalone(p);
+  p.btShape = MakeBtShape(p.shape);
+  p.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& o = *p.object;
+  o.setCollisionShape(p.btShape.get());
+  o.setUserPointer(&p);
+  o.setUserIndex(kTagCollider);
+  int flags = p.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (p.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  o.setCollisionFlags(flags);
+  o.setActivationState(DISABLE_DEACTIVATION);
+  const Transform& t = p.collider->transform();
+  o.setWorldTransform(PoseOf(t, p.shape.center));
+  p.placedStamp = t.changeStamp();
+  int group = !p.trigger ? kGroupStaticSolid : (p.body ? kGroupBodyTrigger : kGroupStaticTrigger);
+  world.addCollisionObject(&o, group, MaskOf(group));
+}
+
+void PhysicsBackend::DropStandalone(ColliderProxy& p) {
+  if (p.object) world.removeCollisionObject(p.object.get());
+  p.object.reset();
+  p.btShape.reset();
+}
+
+void PhysicsBackend::BuildBody(BodyProxy& b) {
+  DropBody(b);
+  Rigidbody& rb = *b.rb;
+  b.solids.clear();
+  b.solidShapes.clear();
+  for (auto& p : colliders)
+    if (p->body == &b && !p->trigger) {
+      b.solids.push_back(p.get());
+      b.solidShapes.push_back(p->shape);
+    }
+  b.kinematic = rb.isKinematic;
+  b.mass = rb.mass;
+  b.comOffset = CenterOfMassOffset(b.solidShapes);
+  float mass = std::max(rb.mass, 1e-4f);
+
+  btVector3 inertia(0, 0, 0);
+  if (b.solids.empty()) {
+    // No solid volume: a point-like body that collides with nothing.
+    b.shape = std::make_unique<btSphereShape>(0.05f);
+    inertia = btVector3(1, 1, 1) * (0.1f * mass);
+  } else {
+    auto compound = std::make_unique<btCompoundShape>();
+    for (const ColliderShape& s : b.solidShapes) {
+      b.childShapes.push_back(MakeBtShape(s));
+      compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(s.center - b.comOffset)),
+                              b.childShapes.back().get());
+    }
+    if (!b.kinematic) compound->calculateLocalInertia(mass, inertia);
+    b.shape = std::move(compound);
+  }
+
+  btRigidBody::btRigidBodyConstructionInfo info(b.kinematic ? 0.0f : mass, nullptr, b.shape.get(), inertia);
+  b.body = std::make_unique<btRigidBody>(info);
+  btRigidBody& body = *b.body;
+  body.setUserPointer(&b);
+  body.setUserIndex(kTagBody);
+  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body.setSleepingThresholds(0.05f, 0.05f);
+  const Transform& t = rb.transform();
+  btTransform pose = PoseOf(t, b.comOffset);
+  body.setWorldTransform(pose);
+  body.setInterpolationWorldTransform(pose);
+  b.seenStamp = t.changeStamp();
+  b.preStep = pose;
+  int group = kGroupDynamic;
+  if (b.kinematic) {
+    body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setActivationState(DISABLE_DEACTIVATION);
+    group = kGroupKinematic;
+  } else if (!b.solids.empty()) {
+    float smallest = 1e9f;
+    for (const ColliderShape& s : b.solidShapes)
+      smallest = std::min({smallest, s.kind == ColliderShape::Kind::Sphere ? s.radius : s.halfExtents.x,
+                           s.halfExtents.y, s.halfExtents.z});
+    body.setCcdMotionThreshold(smallest);
+    body.setCcdSweptSphereRadius(smallest * 0.5f);
+  }
+  body.setLinearVelocity(ToBt(rb.velocity));
+  body.setAngularVelocity(ToBt(rb.angularVelocity));
+  b.pulledVelocity = rb.velocity;
+  b.pulledAngular = rb.angularVelocity;
+  world.addRigidBody(&body, b.solids.empty() ? 0 : group, b.solids.empty() ? 0 : MaskOf(group));
+  b.built = true;
+}
+
+void PhysicsBackend::DropBody(BodyProxy& b) {
+  if (b.body) world.removeRigidBody(b.body.get());
+  b.body.reset();
+  b.shape.reset();
+  b.childShapes.clear();
+}
+
+void PhysicsBackend::PlaceStandalone(bool bodyOwned) {
+  for (auto& p : colliders) {
+    if (!p->object || (p->body != nullptr) != bodyOwned) continue;
+    const Transform& t = p->collider->transform();
+    uint64_t stamp = t.changeStamp();
+    if (stamp == p->placedStamp) continue;
+    p->object->setWorldTransform(PoseOf(t, p->shape.center));
+    world.updateSingleAabb(p->object.get());
+    p->placedStamp = stamp;
+  }
+}
+
+void PhysicsBackend::RemoveCollider(ColliderProxy* p) {
+  if (p->body) {
+    std::replace(p->body->solids.begin(), p->body->solids.end(), p, static_cast<ColliderProxy*>(nullptr));
+    p->body->built = false;
+  }
+  DropStandalone(*p);
+  byId.erase(p->id);
+  std::erase_if(colliders, [&](auto& c) { return c.get() == p; });
+}
+
+void PhysicsBackend::RemoveBody(BodyProxy* b) {
+  for (auto& p : colliders)
+    if (p->body == b) {
+      p->body = nullptr;
+      p->built = false;
+    }
+  DropBody(*b);
+  std::erase_if(bodies, [&](auto& x) { return x.get() == b; });
+}
+
+}  // namespace engine

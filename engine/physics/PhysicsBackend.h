@@ -1,0 +1,120 @@
+// Private to the physics module: the Bullet world and the per-component proxies that
+// mirror colliders and rigid bodies into it. Only engine/physics/*.cpp include this.
+// A collider is a standalone Bullet object when it is a trigger or has no body; a
+// body's solid colliders are children of the body's compound shape.
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Quat.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerContacts.h"
+
+namespace engine {
+
+struct BodyProxy;
+
+// Tells Bullet objects apart through their user index.
+enum ProxyTag : int { kTagCollider = 1, kTagBody = 2 };
+
+// Broadphase groups: which kinds may pair at all (only pairs that can push or that
+// can make a trigger event).
+enum CollisionGroup : int {
+  kGroupDynamic = 1,
+  kGroupKinematic = 2,
+  kGroupStaticSolid = 4,
+  kGroupBodyTrigger = 8,
+  kGroupStaticTrigger = 16,
+};
+
+struct ColliderProxy {
+  Collider* collider = nullptr;
+  int id = 0;
+  // What the Bullet side was built from; a difference means a rebuild.
+  ColliderShape shape;
+  bool trigger = false;
+  BodyProxy* body = nullptr;
+  bool built = false;
+  // Standalone object (trigger, or static solid); null for a solid child of a body.
+  std::unique_ptr<btCollisionShape> btShape;
+  std::unique_ptr<btCollisionObject> object;
+  uint64_t placedStamp = 0;
+};
+
+struct BodyProxy {
+  Rigidbody* rb = nullptr;
+  std::vector<ColliderProxy*> solids;  // compound child i is solids[i]; null once removed
+  std::vector<ColliderShape> solidShapes;
+  bool kinematic = false;
+  float mass = 1;
+  bool built = false;
+  Vec3 comOffset{};  // centre of mass in the entity's frame, scaled
+  std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btRigidBody> body;
+  uint64_t seenStamp = 0;  // transform stamp the body last agreed with
+  btTransform preStep;
+  bool movedByCode = false;  // MovePosition applied this step
+  Vec3 pulledVelocity{}, pulledAngular{};
+};
+
+// Skips narrow-phase work for trigger pairs during the step: trigger overlaps are
+// tested exactly afterwards, at the placements the step produced.
+class TriggerAwareDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+};
+
+struct PhysicsBackend {
+  PhysicsBackend();
+  ~PhysicsBackend();
+
+  btDefaultCollisionConfiguration config;
+  TriggerAwareDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  std::vector<std::unique_ptr<ColliderProxy>> colliders;
+  std::vector<std::unique_ptr<BodyProxy>> bodies;
+  std::unordered_map<int, ColliderProxy*> byId;
+  TriggerContacts contacts;
+
+  // Topology: rebuild what changed since the last step (trigger flag, shapes,
+  // bodies added or removed, kinematic flag, mass).
+  void Refresh();
+  // Placement of standalone objects from their transforms; `bodyOwned` picks the
+  // triggers that ride on bodies, otherwise the static ones.
+  void PlaceStandalone(bool bodyOwned);
+  // Bodies whose transform was changed by code since the step are moved to it.
+  void TeleportMovedBodies();
+  void PrepareBodies(Vec3 gravity);
+  void FinishBodies();
+  // The trigger pairs overlapping at the current placements.
+  std::vector<TriggerPair> ScanTriggers();
+  ColliderProxy* Find(int id) const;
+  void RemoveCollider(ColliderProxy* p);
+  void RemoveBody(BodyProxy* p);
+
+ private:
+  void BuildStandalone(ColliderProxy& p);
+  void DropStandalone(ColliderProxy& p);
+  void BuildBody(BodyProxy& b);
+  void DropBody(BodyProxy& b);
+};
+
+// Conversions and shapes shared by the physics .cpp files.
+inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+std::unique_ptr<btCollisionShape> MakeBtShape(const ColliderShape& s);
+// The collider's solid shapes' volume-weighted centre, in the entity's frame.
+Vec3 CenterOfMassOffset(const std::vector<ColliderShape>& solids);
+
+}  // namespace engine

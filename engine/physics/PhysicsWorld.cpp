@@ -1,0 +1,110 @@
+// The physics system: registration, the fixed step and its trigger callbacks, ray
+// casts. Bullet work is in PhysicsBackend, BodySync and TriggerScan.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsBackend.h"
+
+namespace engine {
+namespace {
+
+enum class TriggerKind { Enter, Stay, Exit };
+
+void Notify(TriggerKind kind, Behaviour& b, Collider& other) {
+  switch (kind) {
+    case TriggerKind::Enter: b.OnTriggerEnter(other); break;
+    case TriggerKind::Stay: b.OnTriggerStay(other); break;
+    case TriggerKind::Exit: b.OnTriggerExit(other); break;
+  }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : backend_(std::make_unique<PhysicsBackend>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& c : backend_->colliders) c->collider->physics_ = nullptr, c->collider->proxy_ = nullptr;
+  for (auto& b : backend_->bodies) b->rb->physics_ = nullptr, b->rb->proxy_ = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+  if (auto* p = world.FindSystem<PhysicsWorld>()) return *p;
+  return world.AddSystem<PhysicsWorld>();
+}
+
+void PhysicsWorld::Add(Collider& c) {
+  if (c.physics_) return;
+  auto p = std::make_unique<ColliderProxy>();
+  p->collider = &c;
+  p->id = c.GetInstanceID();
+  c.physics_ = this;
+  c.proxy_ = p.get();
+  backend_->byId[p->id] = p.get();
+  backend_->colliders.push_back(std::move(p));
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+  if (c.physics_ != this) return;
+  backend_->contacts.Forget(c.GetInstanceID());
+  backend_->RemoveCollider(c.proxy_);
+  c.physics_ = nullptr;
+  c.proxy_ = nullptr;
+}
+
+void PhysicsWorld::Add(Rigidbody& rb) {
+  if (rb.physics_) return;
+  auto b = std::make_unique<BodyProxy>();
+  b->rb = &rb;
+  rb.physics_ = this;
+  rb.proxy_ = b.get();
+  backend_->bodies.push_back(std::move(b));
+}
+
+void PhysicsWorld::Remove(Rigidbody& rb) {
+  if (rb.physics_ != this) return;
+  backend_->RemoveBody(rb.proxy_);
+  rb.physics_ = nullptr;
+  rb.proxy_ = nullptr;
+}
+
+void PhysicsWorld::FixedStep(World&) {
+  PhysicsBackend& be = *backend_;
+  be.Refresh();
+  be.PlaceStandalone(false);
+  be.TeleportMovedBodies();
+  be.PrepareBodies(gravity_);
+  be.world.stepSimulation(Time::fixedDeltaTime, 0);
+  be.FinishBodies();
+  be.PlaceStandalone(true);
+  TriggerEvents events = be.contacts.Update(be.ScanTriggers());
+  DispatchTriggers(events);
+}
+
+// Both entities hear of every event. A callback may deactivate or destroy either
+// volume; from then on that pair gets nothing more (not even a pending exit).
+void PhysicsWorld::DispatchTriggers(const TriggerEvents& events) {
+  PhysicsBackend& be = *backend_;
+  auto deliver = [&](TriggerKind kind, TriggerPair pair) {
+    for (int side = 0; side < 2; ++side) {
+      ColliderProxy* self = be.Find(side == 0 ? pair.a : pair.b);
+      if (!self) return;
+      std::vector<Ref<Behaviour>> listeners;
+      for (Behaviour* b : self->collider->entity().GetComponents<Behaviour>()) listeners.emplace_back(b);
+      for (auto& ref : listeners) {
+        ColliderProxy* mine = be.Find(side == 0 ? pair.a : pair.b);
+        ColliderProxy* other = be.Find(side == 0 ? pair.b : pair.a);
+        if (!mine || !other) return;
+        if (kind != TriggerKind::Exit && !be.contacts.Contains(pair)) return;
+        if (Behaviour* b = ref.Get(); b && !b->IsDestroying()) Notify(kind, *b, *other->collider);
+      }
+    }
+  };
+  for (TriggerPair p : events.enter) deliver(TriggerKind::Enter, p);
+  for (TriggerPair p : events.stay) deliver(TriggerKind::Stay, p);
+  for (TriggerPair p : events.exit) deliver(TriggerKind::Exit, p);
+}
+
+}  // namespace engine

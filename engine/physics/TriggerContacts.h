@@ -1,0 +1,35 @@
+// The set of trigger pairs that overlap, kept from one physics step to the next, and
+// the enter / stay / exit lists that comparing it with a new step's set gives.
+// Pairs are collider instance ids; no physics library types.
+#pragma once
+#include <cstddef>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct TriggerPair {
+  int a = 0, b = 0;  // collider instance ids, a < b
+  static TriggerPair Of(int x, int y) { return x < y ? TriggerPair{x, y} : TriggerPair{y, x}; }
+  auto operator<=>(const TriggerPair&) const = default;
+};
+
+struct TriggerEvents {
+  std::vector<TriggerPair> enter, stay, exit;  // each sorted by ids (deterministic order)
+};
+
+class TriggerContacts {
+ public:
+  // `now`: the pairs overlapping after this step (any order, repeats allowed).
+  TriggerEvents Update(std::vector<TriggerPair> now);
+  // Drops every pair with this collider without an exit (it was deactivated or destroyed).
+  void Forget(int colliderId);
+  bool Contains(TriggerPair p) const { return inside_.count(p) != 0; }
+  size_t size() const { return inside_.size(); }
+
+ private:
+  std::set<TriggerPair> inside_;
+};
+
+}  // namespace engine
