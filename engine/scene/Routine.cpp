@@ -33,7 +33,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
   RoutineState* state = h.promise().state;
   if (!state) return std::noop_coroutine();
   if (!state->stack.empty()) state->stack.pop_back();
-  if (state->stack.empty()) {
+  if (state->stack.empty() || state->failed) {
     state->done = true;
     return std::noop_coroutine();
   }
@@ -48,7 +48,9 @@ void Routine::promise_type::unhandled_exception() {
   } catch (...) {
     Log::Error("unknown exception in a routine");
   }
-  // The frame ends at final_suspend as if the routine had returned.
+  // The frame ends at final_suspend, and the routines awaiting it end with it, as a
+  // thrown exception would unwind its callers.
+  if (state) state->failed = true;
 }
 
 void Wait::await_suspend(Routine::Handle h) const noexcept {

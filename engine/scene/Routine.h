@@ -23,6 +23,7 @@ struct RoutineState {
   double wakeTime = 0;
   int suspendFrame = 0;
   bool done = false;
+  bool failed = false;  // an exception ended a frame: the whole routine ends
 };
 
 class Routine {

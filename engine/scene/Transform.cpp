@@ -2,7 +2,9 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/World.h"
 
@@ -10,30 +12,64 @@ namespace engine {
 
 namespace {
 uint64_t nextStamp = 2;
+
+// child = parent * TRS(t, q, s) for affine matrices (bottom row 0 0 0 1): each child
+// column is a blend of the parent's columns, four lanes at a time, with no full 4x4
+// product. This is the hot path of deep hierarchies.
+using Lanes = float __attribute__((vector_size(16)));
+struct Columns {
+  Lanes c0, c1, c2, c3;
+};
+
+Columns Load(const Mat4& m) {
+  Columns r;
+  std::memcpy(&r, m.m, sizeof r);
+  return r;
 }
 
-// Invariant: a dirty transform has only dirty descendants, so invalidation can stop
-// at the first node that is already dirty.
+Columns Compose(const Columns& a, Vec3 t, Quat q, Vec3 s) {
+  float x = q.x, y = q.y, z = q.z, w = q.w;
+  return {a.c0 * ((1 - 2 * (y * y + z * z)) * s.x) + a.c1 * (2 * (x * y + z * w) * s.x) +
+              a.c2 * (2 * (x * z - y * w) * s.x),
+          a.c0 * (2 * (x * y - z * w) * s.y) + a.c1 * ((1 - 2 * (x * x + z * z)) * s.y) +
+              a.c2 * (2 * (y * z + x * w) * s.y),
+          a.c0 * (2 * (x * z + y * w) * s.z) + a.c1 * (2 * (y * z - x * w) * s.z) +
+              a.c2 * ((1 - 2 * (x * x + y * y)) * s.z),
+          a.c0 * t.x + a.c1 * t.y + a.c2 * t.z + a.c3};
+}
+}  // namespace
+
+// Two caches, each with its own flag: the matrix (positions, points) and the world
+// rotation and scale. Invariant for each: a dirty transform has only dirty
+// descendants, so invalidation can stop at the first node where both are dirty.
 void Transform::Invalidate() {
-  if (dirty_) return;
-  dirty_ = true;
+  if (dirty_ && rotationDirty_) return;
+  dirty_ = rotationDirty_ = true;
   for (Transform* c : children_) c->Invalidate();
 }
 
 void Transform::UpdateCache() const {
   if (!dirty_) return;
+  Columns m = Compose(parent_ ? Load(parent_->localToWorldMatrix()) : Load(Mat4::Identity()), localPosition_,
+                      localRotation_, localScale_);
+  std::memcpy(world_.m, &m, sizeof m);
+  stamp_ = nextStamp++;
+  dirty_ = false;
+}
+
+void Transform::UpdateRotationCache() const {
+  if (!rotationDirty_) return;
   if (parent_) {
-    const Mat4& pm = parent_->localToWorldMatrix();
-    world_ = pm * Mat4::TRS(localPosition_, localRotation_, localScale_);
-    worldRotation_ = (parent_->worldRotation_ * localRotation_).Normalized();
+    parent_->UpdateRotationCache();
+    // Both factors are unit quaternions and the product is rebuilt from the local
+    // values each time, so rounding cannot pile up: no normalising needed.
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
     worldScale_ = Scale(parent_->worldScale_, localScale_);
   } else {
-    world_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
-  stamp_ = nextStamp++;
-  dirty_ = false;
+  rotationDirty_ = false;
 }
 
 uint64_t Transform::changeStamp() const {
@@ -51,8 +87,8 @@ void Transform::SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); Inva
 void Transform::SetLocalScale(Vec3 s) { localScale_ = s; Invalidate(); }
 
 Vec3 Transform::position() const { return localToWorldMatrix().GetPosition(); }
-Quat Transform::rotation() const { UpdateCache(); return worldRotation_; }
-Vec3 Transform::lossyScale() const { UpdateCache(); return worldScale_; }
+Quat Transform::rotation() const { UpdateRotationCache(); return worldRotation_; }
+Vec3 Transform::lossyScale() const { UpdateRotationCache(); return worldScale_; }
 
 void Transform::SetPosition(Vec3 p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -75,7 +111,11 @@ void Transform::RemoveChild(Transform* child) {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
-  if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+  if (newParent && newParent->IsChildOf(*this)) {
+    Log::Error("\"" + entity_->name + "\" cannot become a child of its own descendant \"" +
+               newParent->entity_->name + "\"");
+    return;
+  }
   Vec3 p = position();
   Quat r = rotation();
   Vec3 s = lossyScale();
@@ -85,7 +125,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
   else entity_->world().AddRoot(*entity_);
-  dirty_ = false;  // force the invalidation walk below
+  dirty_ = rotationDirty_ = false;  // force the invalidation walk below
   Invalidate();
   if (worldPositionStays) {
     SetPosition(p);

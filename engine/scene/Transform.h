@@ -87,6 +87,7 @@ class Transform {
   friend class World;
   void Invalidate();
   void UpdateCache() const;
+  void UpdateRotationCache() const;
   void RemoveChild(Transform* child);
 
   Entity* entity_;
@@ -97,6 +98,7 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
 
   mutable bool dirty_ = true;
+  mutable bool rotationDirty_ = true;
   mutable Mat4 world_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_{1, 1, 1};

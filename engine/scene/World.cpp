@@ -18,6 +18,7 @@ constexpr double kWaitSlack = 1e-6;  // absorbs rounding in the summed frame tim
 struct World::RoutineEntry {
   RoutineId id;
   Ref<Behaviour> owner;
+  Routine::Handle root;  // owns every frame of the routine, finished or not
   RoutineState state;
   bool dead = false;
 };
@@ -78,7 +79,12 @@ void World::OnComponentAttached(Component& c) {
 
 void World::SendActivation(Component& c) {
   if (c.IsDestroying()) return;
-  if (buildDepth_ > 0 && !c.awoken_) return;  // the build's end will wake it
+  if (buildDepth_ > 0 && !c.awoken_) {
+    // The build's end wakes it, also when it was made before the build began (an
+    // older inactive entity that the builder activates).
+    awakeQueue_.push_back(Ref<Component>(&c));
+    return;
+  }
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
@@ -234,18 +240,22 @@ void World::DestroyEntityNow(Entity& root) {
   std::vector<Entity*> subtree{&root};
   root.ForEachDescendant([&](Entity& e) { subtree.push_back(&e); });
   for (Entity* e : subtree) e->destroying_ = true;
+  // By index: a callback may add a component to an entity that is going.
   for (Entity* e : subtree)
-    for (auto& c : e->components_) {
-      c->destroying_ = true;
-      if (c->enableSent_) {
-        c->enableSent_ = false;
-        c->OnDisable();
+    for (size_t i = 0; i < e->components_.size(); ++i) {
+      Component& c = *e->components_[i];
+      c.destroying_ = true;
+      if (c.enableSent_) {
+        c.enableSent_ = false;
+        c.OnDisable();
       }
     }
   for (Entity* e : subtree)
-    for (auto& c : e->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopAllRoutines(*b);
-      if (c->awoken_) c->OnDestroy();
+    for (size_t i = 0; i < e->components_.size(); ++i) {
+      Component& c = *e->components_[i];
+      c.destroying_ = true;
+      if (auto* b = dynamic_cast<Behaviour*>(&c)) StopAllRoutines(*b);
+      if (c.awoken_) c.OnDestroy();
     }
   SweepRoutines();
   FreeEntity(root);
@@ -311,6 +321,7 @@ RoutineId World::StartRoutine(Behaviour& owner, Routine routine) {
   auto entry = std::make_unique<RoutineEntry>();
   entry->id = nextRoutineId_++;
   entry->owner = Ref<Behaviour>(&owner);
+  entry->root = h;
   h.promise().state = &entry->state;
   entry->state.stack.push_back(h);
   RoutineEntry& ref = *entry;
@@ -340,10 +351,11 @@ int World::routineCount() const {
 }
 
 void World::SweepRoutines() {
-  // Destroying the root frame destroys the frames it awaits, through their Routine objects.
+  // Destroying the root frame destroys the frames it awaits, through their Routine
+  // objects. A finished root waits at its final suspension point until freed here.
   std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
     if (!r->dead) return false;
-    if (!r->state.stack.empty()) r->state.stack.front().destroy();
+    r->root.destroy();
     return true;
   });
 }
@@ -478,7 +490,8 @@ void World::DoSceneLoad() {
     Entity& e = r->entity();
     if (!e.survivesLoad_ && !e.IsDestroying()) DestroyEntityNow(e);
   }
-  pendingDestroy_.clear();
+  // Delayed destroys of the survivors still stand.
+  std::erase_if(pendingDestroy_, [](const PendingDestroy& p) { return !p.target; });
   CompactBehaviourLists();
   sceneName_ = name;
   const SceneBuilder* build = Scenes::Find(name);
