@@ -41,8 +41,8 @@ void UpdTf(engine::Mesh& mesh, engine::Vec3 t, engine::Vec3 r, engine::Vec3 s);
 void Box(engine::Mesh& mesh, engine::Vec3 size);
 void Cone(engine::Mesh& mesh, int vertices, float radius1, float radius2, float depth, bool isVertexNormal);
 void UvSphere(engine::Mesh& mesh, int segments, int rings, float radius, bool isVertexNormal);
-// Subdivision levels above kMaxIcoSubdivisions are built at that level (about 2.6 million vertices).
-inline constexpr int kMaxIcoSubdivisions = 10;
+// Subdivision levels above kMaxIcoSubdivisions are built at that level (about 655,000 vertices).
+inline constexpr int kMaxIcoSubdivisions = 8;
 void IcoSphere(engine::Mesh& mesh, int subdivisions, float radius);
 void Torus(engine::Mesh& mesh, int majorSegments, int minorSegments, float majorRadius, float minorRadius,
            bool isVertexNormal);
