@@ -1,0 +1,62 @@
+// The command line: accepted forms fill the options; malformed ones exit with 2.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+ParseResult Parse(std::vector<const char*> args, Options& o) {
+  args.insert(args.begin(), "marketroad");
+  return ParseOptions(static_cast<int>(args.size()), args.data(), o);
+}
+}  // namespace
+
+TEST(Options, AcceptedFormsFillTheOptions) {
+  Options o;
+  ParseResult r = Parse({"--headless", "--seed", "7", "--frames", "120", "--data-dir", "/tmp/x", "--screenshot",
+                         "a.png", "--at-frame", "0", "--width", "270", "--height", "480", "--scene", "Main"},
+                        o);
+  EXPECT_EQ(r.exitCode, -1);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_EQ(o.atFrame, 0);
+  EXPECT_EQ(o.width, 270);
+  EXPECT_EQ(o.height, 480);
+  EXPECT_EQ(o.scene, "Main");
+}
+
+TEST(Options, DefaultsWhenNothingIsGiven) {
+  Options o;
+  EXPECT_EQ(Parse({}, o).exitCode, -1);
+  EXPECT_FALSE(o.headless);
+  EXPECT_FALSE(o.seed.has_value());
+  EXPECT_FALSE(o.frames.has_value());
+  EXPECT_EQ(o.width, 540);
+  EXPECT_EQ(o.height, 960);
+}
+
+TEST(Options, MalformedOrUnknownOptionsExitWithUsage) {
+  const std::vector<std::vector<const char*>> cases = {
+      {"--frames", "x"},          {"--frames", "-3"},      {"--bogus"},
+      {"--seed"},                 {"--screenshot", "a.png"},  // needs --at-frame
+      {"--at-frame", "3"},        {"--width", "10"},       {"--levels", "0"},
+      {"--script", "/nonexistent/file.script"},            {"stray"},
+  };
+  for (auto& args : cases) {
+    Options o;
+    ParseResult r = Parse(args, o);
+    EXPECT_EQ(r.exitCode, 2) << args[0];
+    EXPECT_NE(r.message.find("Usage"), std::string::npos) << args[0];
+  }
+}
+
+TEST(Options, HelpExitsWithZero) {
+  Options o;
+  ParseResult r = Parse({"--help"}, o);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.message.find("--headless"), std::string::npos);
+}
