@@ -1,16 +1,25 @@
 // Finding the trigger pairs that overlap at the placements a step produced: the
 // broad phase is brought up to date, then every candidate pair with a trigger and a
-// body is confirmed with an exact contact test (penetration below zero).
+// body is confirmed volume by volume with an exact test (penetration below zero).
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
 #include "engine/physics/PhysicsBackend.h"
 
 namespace engine {
 namespace {
 
-// One side of a broad-phase pair: a standalone collider or a body's compound.
+// One volume of a broad-phase pair: a standalone collider or a body's compound child.
+struct Volume {
+  ColliderProxy* collider;
+  const btCollisionShape* shape;
+  btTransform pose;
+};
+
+// One side of a broad-phase pair.
 struct Side {
   const btCollisionObject* object = nullptr;
-  ColliderProxy* collider = nullptr;
-  BodyProxy* body = nullptr;  // the body it belongs to (or is)
+  ColliderProxy* collider = nullptr;  // a standalone collider
+  BodyProxy* body = nullptr;          // the body it belongs to (or is)
 
   explicit Side(const btCollisionObject* o) : object(o) {
     if (o->getUserIndex() == kTagCollider) {
@@ -21,31 +30,40 @@ struct Side {
     }
   }
   bool trigger() const { return collider && collider->trigger; }
-};
 
-// Collects the colliders touched on each side, resolving compound children.
-struct PairContacts : btCollisionWorld::ContactResultCallback {
-  const Side& a;
-  const Side& b;
-  std::vector<TriggerPair>& out;
-  PairContacts(const Side& a_, const Side& b_, std::vector<TriggerPair>& o) : a(a_), b(b_), out(o) {}
-
-  static ColliderProxy* Resolve(const Side& s, int childIndex) {
-    if (s.collider) return s.collider;
-    if (!s.body || childIndex < 0 || childIndex >= static_cast<int>(s.body->solids.size())) return nullptr;
-    return s.body->solids[childIndex];
-  }
-
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper*, int, int index1) override {
-    if (cp.getDistance() >= 0) return 0;
-    bool straight = w0->getCollisionObject() == a.object;
-    ColliderProxy* ca = Resolve(a, straight ? index0 : index1);
-    ColliderProxy* cb = Resolve(b, straight ? index1 : index0);
-    if (ca && cb) out.push_back(TriggerPair::Of(ca->id, cb->id));
-    return 0;
+  std::vector<Volume> Volumes() const {
+    if (collider) return {{collider, object->getCollisionShape(), object->getWorldTransform()}};
+    std::vector<Volume> out;
+    auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+    for (int i = 0; i < compound->getNumChildShapes() && i < static_cast<int>(body->solids.size()); ++i)
+      if (body->solids[i])
+        out.push_back({body->solids[i], compound->getChildShape(i),
+                       object->getWorldTransform() * compound->getChildTransform(i)});
+    return out;
   }
 };
+
+// Keeps the deepest penetration the narrow phase reports.
+struct DeepestPoint : btManifoldResult {
+  btScalar deepest = BT_LARGE_FLOAT;
+  DeepestPoint(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) : btManifoldResult(a, b) {}
+  void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+    deepest = std::min(deepest, depth);
+  }
+};
+
+bool Penetrate(btCollisionWorld& world, const Side& sa, const Volume& a, const Side& sb, const Volume& b) {
+  btCollisionObjectWrapper wa(nullptr, a.shape, sa.object, a.pose, -1, -1);
+  btCollisionObjectWrapper wb(nullptr, b.shape, sb.object, b.pose, -1, -1);
+  btDispatcher& dispatcher = *world.getDispatcher();
+  btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+  if (!algorithm) return false;
+  DeepestPoint result(&wa, &wb);
+  algorithm->processCollision(&wa, &wb, world.getDispatchInfo(), &result);
+  algorithm->~btCollisionAlgorithm();
+  dispatcher.freeCollisionAlgorithm(algorithm);
+  return result.deepest < 0;
+}
 
 }  // namespace
 
@@ -60,9 +78,9 @@ std::vector<TriggerPair> PhysicsBackend::ScanTriggers() {
     if (!a.trigger() && !b.trigger()) continue;
     if (!a.body && !b.body) continue;
     if (a.body == b.body) continue;  // volumes of one body never report each other
-    PairContacts contacts(a, b, now);
-    world.contactPairTest(const_cast<btCollisionObject*>(a.object), const_cast<btCollisionObject*>(b.object),
-                          contacts);
+    for (const Volume& va : a.Volumes())
+      for (const Volume& vb : b.Volumes())
+        if (Penetrate(world, a, va, b, vb)) now.push_back(TriggerPair::Of(va.collider->id, vb.collider->id));
   }
   return now;
 }
