@@ -46,20 +46,19 @@ struct RowV {
 
 }  // namespace
 
-void RotModel(Mesh& mesh, bool isFill, bool isDisUv, int n, std::span<const Vec2> points, Vec3 t, Vec3 r,
-              Vec3 s) {
+void RotModel(Mesh& mesh, bool isFill, bool isDisUv, int n, std::span<const Vec2> points, const Tf& tf) {
   auto& b = detail::ShapeScratch();
   if (n < 1 || points.empty()) return VsTs(mesh, b.vertices, b.indices);
   thread_local std::vector<Vec2> profile;
   thread_local RowV rows;
   BuildProfile(isFill, points, profile);
   const int c = int(profile.size());
-  const Quat q = Quat::Euler(r);
+  const Quat q = tf.q();
   for (int d = 0; d < c; ++d)
     for (int a = 0; a < n; ++a) {
       float alpha = 360.0f / n * a * kDeg2Rad;
       Vec3 p{std::cos(alpha) * profile[d].x, profile[d].y, std::sin(alpha) * profile[d].x};
-      b.vertices.push_back(q * Scale(p, s) + t);
+      b.vertices.push_back(Tf::Rot(q, Scale(p, tf.s)) + tf.t);
     }
   rows.Measure(profile, isDisUv);
   for (int d = 0; d + 1 < c; ++d)

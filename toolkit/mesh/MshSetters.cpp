@@ -126,10 +126,10 @@ void VsTsNsUv(Mesh& mesh, std::span<const Vec3> vertices, std::span<const int> i
   Assign(mesh.normals, normals);
 }
 
-void UpdTf(Mesh& mesh, Vec3 t, Vec3 r, Vec3 s) {
-  Quat q = Quat::Euler(r);
-  for (auto& v : mesh.vertices) v = q * Scale(v, s) + t;
-  for (auto& n : mesh.normals) n = (q * n).Normalized();
+void UpdTf(Mesh& mesh, const Tf& tf) {
+  const Quat q = tf.q();
+  for (auto& v : mesh.vertices) v = Tf::Rot(q, Scale(v, tf.s)) + tf.t;
+  for (auto& n : mesh.normals) n = Tf::Rot(q, n).Normalized();
   mesh.MarkChanged();
 }
 

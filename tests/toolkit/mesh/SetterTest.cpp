@@ -69,7 +69,7 @@ TEST(MeshUpdTf, TurnsAboutYAndKeepsNormalsUnitLength) {
   const int indices[] = {0, 1, 2};
   const Vec3 normals[] = {{0.125f, 0, 0}, {0, 0, 3}, {0, 1, 0}};
   Msh::VsTsNsUv(mesh, vertices, indices, normals, kQuadUv);
-  Msh::UpdTf(mesh, {0, 0, 0}, {0, 90, 0}, {1, 1, 1});
+  Msh::UpdTf(mesh, Tf({0, 0, 0}, Vec3{0, 90, 0}));
   EXPECT_TRUE(Near(mesh.vertices[0], {0, 0, -1}));
   EXPECT_TRUE(Near(mesh.vertices[1], {1, 0, 0}));  // +z turns toward +x
   for (auto& n : mesh.normals) EXPECT_NEAR(n.Magnitude(), 1, 1e-6f);
@@ -81,7 +81,7 @@ TEST(MeshUpdTf, TurnsAboutYAndKeepsNormalsUnitLength) {
 TEST(MeshUpdTf, ScalesThenTurnsThenMovesAndNeverScalesNormals) {
   Mesh mesh;
   Msh::Box(mesh, {1, 1, 1});
-  Msh::UpdTf(mesh, {0, 10, 0}, {0, 0, 90}, {2, 4, 6});
+  Msh::UpdTf(mesh, Tf({0, 10, 0}, Vec3{0, 0, 90}, {2, 4, 6}));
   // Corner (-0.5, -0.5, +0.5) scaled to (-1, -2, 3), turned 90 about z: x goes to y.
   EXPECT_TRUE(Near(mesh.vertices[0], {2, 9, 3}));
   EXPECT_TRUE(Near(mesh.normals[0], {0, -1, 0}));  // the left face now faces down

@@ -43,8 +43,8 @@ void ExpectRowRanges(const Mesh& mesh, int n, const std::vector<Vec2>& rows) {
 
 TEST(MeshLathe, TextureRowsFollowArcLengthOrRowNumber) {
   Mesh byLength, byRow;
-  Msh::RotModel(byLength, true, true, 8, kDefaultProfile, {0, 0, 0}, {0, 0, 0}, {1, 1, 1});
-  Msh::RotModel(byRow, true, false, 8, kDefaultProfile, {0, 0, 0}, {0, 0, 0}, {1, 1, 1});
+  Msh::RotModel(byLength, true, true, 8, kDefaultProfile, Tf());
+  Msh::RotModel(byRow, true, false, 8, kDefaultProfile, Tf());
   ExpectRowRanges(byLength, 8, {{0, 0.25f}, {0.25f, 0.75f}, {0.75f, 1}});
   ExpectRowRanges(byRow, 8, {{0, 1.0f / 3}, {1.0f / 3, 2.0f / 3}, {2.0f / 3, 1}});
 }
@@ -52,7 +52,7 @@ TEST(MeshLathe, TextureRowsFollowArcLengthOrRowNumber) {
 TEST(MeshLathe, ColumnsWrapButTextureReachesOne) {
   const int n = 8;
   Mesh mesh;
-  Msh::RotModel(mesh, false, true, n, kDefaultProfile, {0, 0, 0}, {0, 0, 0}, {1, 1, 1});
+  Msh::RotModel(mesh, false, true, n, kDefaultProfile, Tf());
   ASSERT_EQ(int(mesh.vertices.size()), 6 * n);
   // The last column's quad reuses column 0's positions with u = 1.
   const int last = 6 * (n - 1);
@@ -70,7 +70,7 @@ TEST(MeshLathe, ColumnsWrapButTextureReachesOne) {
 TEST(MeshLathe, PlacesVerticesByScaleThenRotationThenTranslation) {
   const Vec2 profile[] = {{1, 0}, {1, 1}};
   Mesh mesh;
-  Msh::RotModel(mesh, false, false, 4, profile, {10, 0, 0}, {0, 90, 0}, {2, 3, 1});
+  Msh::RotModel(mesh, false, false, 4, profile, Tf({10, 0, 0}, Vec3{0, 90, 0}, {2, 3, 1}));
   // Profile point (1, 1) at step 0 is (1, 1, 0); scaled (2, 3, 0); turned 90 about y (0, 3, -2); moved.
   EXPECT_TRUE(Near(mesh.vertices[1], {10, 3, -2}));
 }
@@ -78,7 +78,7 @@ TEST(MeshLathe, PlacesVerticesByScaleThenRotationThenTranslation) {
 TEST(MeshLathe, CoincidentProfileGivesFiniteTextureRows) {
   const Vec2 profile[] = {{0, 0}};
   Mesh mesh;
-  Msh::RotModel(mesh, true, true, 4, profile, {0, 0, 0}, {0, 0, 0}, {1, 1, 1});
+  Msh::RotModel(mesh, true, true, 4, profile, Tf());
   ASSERT_EQ(mesh.uv.size(), size_t(48));
   for (auto& uv : mesh.uv) EXPECT_TRUE(std::isfinite(uv.y));
 }
