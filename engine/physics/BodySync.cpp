@@ -28,8 +28,16 @@ void ApplyForce(btRigidBody& body, float mass, const Rigidbody::PendingForce& f)
   bool scaled = f.mode == ForceMode::Acceleration || f.mode == ForceMode::VelocityChange;
   btVector3 v = ToBt(scaled ? f.force * mass : f.force);
   btVector3 rel = f.atPoint ? ToBt(f.point) - body.getCenterOfMassPosition() : btVector3(0, 0, 0);
-  if (f.mode == ForceMode::Force || f.mode == ForceMode::Acceleration) body.applyForce(v, rel);
-  else body.applyImpulse(v, rel);
+  // The torque is taken from the whole force: Bullet's own at-point calls would
+  // drop it on frozen position axes.
+  btVector3 torque = rel.cross(v);
+  if (f.mode == ForceMode::Force || f.mode == ForceMode::Acceleration) {
+    body.applyCentralForce(v);
+    body.applyTorque(torque);
+  } else {
+    body.applyCentralImpulse(v);
+    body.applyTorqueImpulse(torque);
+  }
 }
 
 // Brings the transform in line with the body (minus the centre-of-mass offset).
