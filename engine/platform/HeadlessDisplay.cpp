@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlFrameTarget.h"
 
 namespace engine {
@@ -16,12 +18,15 @@ class HeadlessDisplay final : public Display {
  public:
   explicit HeadlessDisplay(DisplayOptions options) : Display(std::move(options)) {
     Input::SetScreenSize(width(), height());
+    Screen::width = width();
+    Screen::height = height();
   }
   ~HeadlessDisplay() override {
     if (display_ == EGL_NO_DISPLAY) return;
     if (context_ != EGL_NO_CONTEXT) {
       eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
       frame_.reset();
+      gl::NoteContextLost();
       eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
       eglDestroyContext(display_, context_);
     }
@@ -85,6 +90,7 @@ class HeadlessDisplay final : public Display {
       context_ = EGL_NO_CONTEXT;
       return false;
     }
+    gl::NoteContextMade();
     return true;
   }
 

@@ -9,7 +9,9 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/GamepadInternal.h"
 #include "engine/render/gl/GL.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlFrameTarget.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -25,7 +27,10 @@ class WindowDisplay final : public Display {
   ~WindowDisplay() override {
     frame_.reset();
     gamepads::CloseAll();
-    if (context_) SDL_GL_DeleteContext(context_);
+    if (context_) {
+      gl::NoteContextLost();
+      SDL_GL_DeleteContext(context_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
   }
@@ -50,9 +55,12 @@ class WindowDisplay final : public Display {
       Log::Error(std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError());
       return false;
     }
+    gl::NoteContextMade();
     SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
     frame_ = std::make_unique<gl::FrameTarget>();
     Input::SetScreenSize(width(), height());
+    Screen::width = width();
+    Screen::height = height();
     return true;
   }
 

@@ -1,0 +1,88 @@
+// Camera registry, projection and the viewport/screen/world conversions.
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Entity.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& Registry() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+Camera::Camera() { Registry().push_back(this); }
+Camera::~Camera() { std::erase(Registry(), this); }
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> out;
+  World* w = World::CurrentOrNull();
+  for (Camera* c : Registry())
+    if (&c->world() == w && c->isActiveAndEnabled()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return out;
+}
+
+Camera* Camera::main() {
+  auto cams = allCameras();
+  for (Camera* c : cams)
+    if (c->entity().CompareTag("MainCamera")) return c;
+  return cams.empty() ? nullptr : cams.front();
+}
+
+int Camera::pixelWidth() const { return Screen::width; }
+int Camera::pixelHeight() const { return Screen::height; }
+float Camera::aspect() const { return float(pixelWidth()) / float(std::max(pixelHeight(), 1)); }
+
+Mat4 Camera::worldToCameraMatrix() const {
+  const Transform& t = transform();
+  return Inverse(Mat4::TRS(t.position(), t.rotation(), Vec3::One()));
+}
+
+Mat4 Camera::projectionMatrix() const {
+  if (orthographic) {
+    float h = orthographicSize, w = h * aspect();
+    return Mat4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
+  return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+  Vec3 v = worldToCameraMatrix().MultiplyPoint3x4(world);
+  Vec4 clip = projectionMatrix() * Vec4(v, 1);
+  float w = clip.w;
+  if (std::fabs(w) < 1e-12f) w = 1e-12f;
+  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, v.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 vp) const {
+  float nx = vp.x * 2 - 1, ny = vp.y * 2 - 1;
+  Vec3 local;
+  if (orthographic) {
+    local = {nx * orthographicSize * aspect(), ny * orthographicSize, vp.z};
+  } else {
+    float t = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+    local = {nx * vp.z * t * aspect(), ny * vp.z * t, vp.z};
+  }
+  const Transform& tr = transform();
+  return tr.position() + tr.rotation() * local;
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ViewportPointToRay(Vec3 vp) const {
+  Vec3 a = ViewportToWorldPoint({vp.x, vp.y, nearClipPlane});
+  if (orthographic) return Ray(a, transform().forward());
+  Vec3 b = ViewportToWorldPoint({vp.x, vp.y, farClipPlane});
+  return Ray(a, b - a);
+}
+
+}  // namespace engine
