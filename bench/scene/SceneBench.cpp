@@ -21,7 +21,6 @@ void BM_FrameOfIdleBehaviours(benchmark::State& state) {
   for (int i = 0; i < n; ++i) world.CreateEntity("Idle").AddComponent<Idle>();
   world.Step(0.001f);  // runs the Starts
   for (auto _ : state) world.Step(0.001f);
-  state.SetItemsProcessed(state.iterations() * n);
   state.counters["ns_per_behaviour"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
