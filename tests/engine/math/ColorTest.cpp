@@ -13,21 +13,29 @@ namespace {
 ::testing::AssertionResult NearColor(Color got, Color want, float tol) {
   for (int i = 0; i < 4; ++i)
     if (!(std::fabs(got[i] - want[i]) <= tol))
-      return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a
-                                           << ") want (" << want.r << ", " << want.g << ", " << want.b << ", "
-                                           << want.a << ")";
+      return ::testing::AssertionFailure()
+             << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << ") want (" << want.r << ", "
+             << want.g << ", " << want.b << ", " << want.a << ")";
   return ::testing::AssertionSuccess();
 }
 }  // namespace
 
 TEST(Color, RgbToHsvOnTheHexcone) {
-  struct Case { Color c; float h, s, v; } cases[] = {
-      {{1, 0, 0}, 0, 1, 1},           {{0, 1, 0}, 1.0f / 3, 1, 1},  {{0, 0, 1}, 2.0f / 3, 1, 1},
-      {{1, 1, 0}, 1.0f / 6, 1, 1},    {{0, 1, 1}, 0.5f, 1, 1},      {{1, 0, 1}, 5.0f / 6, 1, 1},
+  struct Case {
+    Color c;
+    float h, s, v;
+  } cases[] = {
+      {{1, 0, 0}, 0, 1, 1},
+      {{0, 1, 0}, 1.0f / 3, 1, 1},
+      {{0, 0, 1}, 2.0f / 3, 1, 1},
+      {{1, 1, 0}, 1.0f / 6, 1, 1},
+      {{0, 1, 1}, 0.5f, 1, 1},
+      {{1, 0, 1}, 5.0f / 6, 1, 1},
       {{0.5f, 0.5f, 0.5f}, 0, 0, 0.5f},  // grey: hue 0, saturation 0
-      {{0, 0, 0}, 0, 0, 0},           {{0.2f, 0.4f, 0.6f}, 7.0f / 12, 2.0f / 3, 0.6f},
+      {{0, 0, 0}, 0, 0, 0},
+      {{0.2f, 0.4f, 0.6f}, 7.0f / 12, 2.0f / 3, 0.6f},
       {{1, 0, 0.5f}, 11.0f / 12, 1, 1},  // hue just below 1, not negative
-      {{2, 1, 1}, 0, 0.5f, 2},          // HDR value above 1
+      {{2, 1, 1}, 0, 0.5f, 2},           // HDR value above 1
   };
   for (auto c : cases) {
     float h, s, v;
@@ -39,8 +47,8 @@ TEST(Color, RgbToHsvOnTheHexcone) {
 }
 
 TEST(Color, HsvRoundTrip) {
-  Color cases[] = {{1, 0, 0}, {0.2f, 0.4f, 0.6f}, {0.9f, 0.1f, 0.3f}, {0.5f, 0.5f, 0.5f},
-                   {0, 0, 0}, {0.1f, 0.8f, 0.75f}, {1, 1, 1},         {0.3f, 0.3f, 0.9f}};
+  Color cases[] = {{1, 0, 0}, {0.2f, 0.4f, 0.6f},  {0.9f, 0.1f, 0.3f}, {0.5f, 0.5f, 0.5f},
+                   {0, 0, 0}, {0.1f, 0.8f, 0.75f}, {1, 1, 1},          {0.3f, 0.3f, 0.9f}};
   for (Color c : cases) {
     float h, s, v;
     RGBToHSV(c, h, s, v);
@@ -49,7 +57,10 @@ TEST(Color, HsvRoundTrip) {
 }
 
 TEST(Color, HsvToRgbClampsOnlyWhenAsked) {
-  struct Case { float h, s, v; Color hdr, clamped; } cases[] = {
+  struct Case {
+    float h, s, v;
+    Color hdr, clamped;
+  } cases[] = {
       {0, 1, 2, {2, 0, 0}, {1, 0, 0}},
       {0, 0, 1.5f, {1.5f, 1.5f, 1.5f}, {1, 1, 1}},
       {0, 2, 1, {1, -1, -1}, {1, 0, 0}},  // oversaturated: negative channels
@@ -63,7 +74,10 @@ TEST(Color, HsvToRgbClampsOnlyWhenAsked) {
 }
 
 TEST(Color, HsvToRgbWrapsHueAndGivesOpaqueAlpha) {
-  struct Case { float h; Color want; } cases[] = {
+  struct Case {
+    float h;
+    Color want;
+  } cases[] = {
       {1, {1, 0, 0}}, {7.0f / 6, {1, 1, 0}}, {-1.0f / 6, {1, 0, 1}}, {2.0f / 3, {0, 0, 1}}, {0.25f, {0.5f, 1, 0}},
   };
   for (auto c : cases) EXPECT_TRUE(NearColor(HSVToRGB(c.h, 1, 1), c.want, 1e-5f)) << c.h;
@@ -71,7 +85,10 @@ TEST(Color, HsvToRgbWrapsHueAndGivesOpaqueAlpha) {
 
 TEST(Color, ToColor32ClampsThenRoundsHalvesToEven) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  struct Case { Color c; Color32 want; } cases[] = {
+  struct Case {
+    Color c;
+    Color32 want;
+  } cases[] = {
       {{0, 1, 0.2f, 1}, {0, 255, 51, 255}},
       {{-1, 2, 0.5f, 0}, {0, 255, 128, 0}},
       {{0.5f / 255, 1.5f / 255, 2.5f / 255, 3.5f / 255}, {0, 2, 2, 4}},
@@ -97,7 +114,10 @@ TEST(Color, EveryByteSurvivesTheRoundTrip) {
 
 // Equal when the squared channel differences, alpha included, sum below 1e-10.
 TEST(Color, EqualityComparesSquaredDifferences) {
-  struct Case { Color a, b; bool equal; } cases[] = {
+  struct Case {
+    Color a, b;
+    bool equal;
+  } cases[] = {
       {{0.5f, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 0.5f, 1}, true},
       {{0.5f, 0.5f, 0.5f, 1}, {0.500005f, 0.5f, 0.5f, 1}, true},
       {{0.5f, 0.5f, 0.5f, 1}, {0.50002f, 0.5f, 0.5f, 1}, false},

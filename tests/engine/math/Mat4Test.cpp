@@ -15,8 +15,8 @@ namespace {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
       if (!(std::fabs(got.At(r, c) - want.At(r, c)) <= tol))
-        return ::testing::AssertionFailure() << "at row " << r << " col " << c << ": " << got.At(r, c) << " vs "
-                                             << want.At(r, c);
+        return ::testing::AssertionFailure()
+               << "at row " << r << " col " << c << ": " << got.At(r, c) << " vs " << want.At(r, c);
   return ::testing::AssertionSuccess();
 }
 
@@ -63,7 +63,8 @@ TEST(Mat4, RotateMatchesTheQuaternionAndTransposesToItsInverse) {
 TEST(Mat4, ProductAppliesTheRightFactorFirst) {
   Mat4 a = Mat4::TRS({1, 2, 3}, Quat::Euler(10, 20, 30), {2, 2, 2});
   Mat4 b = Mat4::TRS({-5, 0, 1}, Quat::Euler(0, 90, 0), {1, 3, 1});
-  for (Vec3 p : kPoints) EXPECT_TRUE(Near3((a * b).MultiplyPoint3x4(p), a.MultiplyPoint3x4(b.MultiplyPoint3x4(p)), 1e-4f));
+  for (Vec3 p : kPoints)
+    EXPECT_TRUE(Near3((a * b).MultiplyPoint3x4(p), a.MultiplyPoint3x4(b.MultiplyPoint3x4(p)), 1e-4f));
   EXPECT_TRUE(NearMat(Mat4::Identity() * a, a, 0));
   EXPECT_TRUE(NearMat(a * Mat4::Identity(), a, 0));
 }
@@ -130,12 +131,14 @@ TEST(Mat4, PerspectiveMapsTheFrustumOntoClipSpace) {
   const float fov = 60, aspect = 1.5f, n = 0.3f, f = 100;
   Mat4 proj = Mat4::Perspective(fov, aspect, n, f);
   const float halfH = std::tan(fov * 0.5f * kDeg2Rad);
-  struct Case { Vec3 view, ndc; } cases[] = {
+  struct Case {
+    Vec3 view, ndc;
+  } cases[] = {
       {{0, 0, n}, {0, 0, -1}},
       {{0, 0, f}, {0, 0, 1}},
-      {{0, n * halfH, n}, {0, 1, -1}},                        // top edge at the near plane
-      {{n * halfH * aspect, 0, n}, {1, 0, -1}},               // right edge
-      {{-f * halfH * aspect, -f * halfH, f}, {-1, -1, 1}},    // bottom-left far corner
+      {{0, n * halfH, n}, {0, 1, -1}},                      // top edge at the near plane
+      {{n * halfH * aspect, 0, n}, {1, 0, -1}},             // right edge
+      {{-f * halfH * aspect, -f * halfH, f}, {-1, -1, 1}},  // bottom-left far corner
   };
   for (auto c : cases) EXPECT_TRUE(Near3(proj.MultiplyPoint(c.view), c.ndc, 1e-4f)) << c.view.z;
 
@@ -159,9 +162,12 @@ TEST(Mat4, OrthoMapsTheBoxOntoClipSpace) {
 // Min edges are inside, max edges outside, so tiled rects never share a point.
 TEST(Rect, ContainsIncludesMinEdgesOnly) {
   Rect r(0, 0, 10, 5);
-  struct Case { Vec2 p; bool inside; } cases[] = {
-      {{0, 0}, true},      {{5, 2.5f}, true},  {{9.999f, 4.999f}, true}, {{10, 0}, false}, {{0, 5}, false},
-      {{10, 5}, false},    {{-0.001f, 2}, false}, {{5, -0.001f}, false},  {{0, 4.999f}, true},
+  struct Case {
+    Vec2 p;
+    bool inside;
+  } cases[] = {
+      {{0, 0}, true},   {{5, 2.5f}, true},     {{9.999f, 4.999f}, true}, {{10, 0}, false},    {{0, 5}, false},
+      {{10, 5}, false}, {{-0.001f, 2}, false}, {{5, -0.001f}, false},    {{0, 4.999f}, true},
   };
   for (auto c : cases) EXPECT_EQ(r.Contains(c.p), c.inside) << c.p.x << "," << c.p.y;
   EXPECT_FALSE(Rect(1, 1, 0, 0).Contains({1, 1}));

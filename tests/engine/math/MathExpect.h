@@ -12,8 +12,8 @@ namespace mathtest {
 inline ::testing::AssertionResult Near3(engine::Vec3 got, engine::Vec3 want, float tol) {
   for (int i = 0; i < 3; ++i)
     if (!(std::fabs(got[i] - want[i]) <= tol))
-      return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << ") want ("
-                                           << want.x << ", " << want.y << ", " << want.z << ") within " << tol;
+      return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << ") want (" << want.x
+                                           << ", " << want.y << ", " << want.z << ") within " << tol;
   return ::testing::AssertionSuccess();
 }
 
@@ -23,9 +23,9 @@ inline ::testing::AssertionResult SameRotation(engine::Quat got, engine::Quat wa
   float g[4] = {got.x * sign, got.y * sign, got.z * sign, got.w * sign}, w[4] = {want.x, want.y, want.z, want.w};
   for (int i = 0; i < 4; ++i)
     if (!(std::fabs(g[i] - w[i]) <= tol))
-      return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << ", " << got.w
-                                           << ") want (" << want.x << ", " << want.y << ", " << want.z << ", "
-                                           << want.w << ") within " << tol;
+      return ::testing::AssertionFailure()
+             << "got (" << got.x << ", " << got.y << ", " << got.z << ", " << got.w << ") want (" << want.x << ", "
+             << want.y << ", " << want.z << ", " << want.w << ") within " << tol;
   return ::testing::AssertionSuccess();
 }
 

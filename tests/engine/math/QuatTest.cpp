@@ -18,8 +18,8 @@ Quat Negated(Quat q) { return {-q.x, -q.y, -q.z, -q.w}; }
 ::testing::AssertionResult SameAngles(Vec3 got, Vec3 want, float tolDeg) {
   for (int i = 0; i < 3; ++i)
     if (!(std::fabs(DeltaAngle(got[i], want[i])) <= tolDeg))
-      return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << ") want ("
-                                           << want.x << ", " << want.y << ", " << want.z << ")";
+      return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << ") want (" << want.x
+                                           << ", " << want.y << ", " << want.z << ")";
   return ::testing::AssertionSuccess();
 }
 
@@ -32,14 +32,13 @@ Quat Negated(Quat q) { return {-q.x, -q.y, -q.z, -q.w}; }
 }  // namespace
 
 TEST(Quat, EulerSingleAxesTurnTheWayTheFrameSays) {
-  struct Case { Vec3 euler, in, want; } cases[] = {
+  struct Case {
+    Vec3 euler, in, want;
+  } cases[] = {
       {{0, 90, 0}, Vec3::Forward(), Vec3::Right()},  // positive y turns +z toward +x
-      {{0, 90, 0}, Vec3::Right(), Vec3::Back()},
-      {{90, 0, 0}, Vec3::Forward(), Vec3::Down()},
-      {{90, 0, 0}, Vec3::Up(), Vec3::Forward()},
-      {{0, 0, 90}, Vec3::Right(), Vec3::Up()},
-      {{0, 0, 90}, Vec3::Up(), Vec3::Left()},
-      {{0, -90, 0}, Vec3::Forward(), Vec3::Left()},
+      {{0, 90, 0}, Vec3::Right(), Vec3::Back()},    {{90, 0, 0}, Vec3::Forward(), Vec3::Down()},
+      {{90, 0, 0}, Vec3::Up(), Vec3::Forward()},    {{0, 0, 90}, Vec3::Right(), Vec3::Up()},
+      {{0, 0, 90}, Vec3::Up(), Vec3::Left()},       {{0, -90, 0}, Vec3::Forward(), Vec3::Left()},
       {{0, 180, 0}, Vec3::Forward(), Vec3::Back()},
   };
   for (auto c : cases)
@@ -48,19 +47,21 @@ TEST(Quat, EulerSingleAxesTurnTheWayTheFrameSays) {
 
 // Each case gives a different answer under any other order of the three turns.
 TEST(Quat, EulerTurnsZThenXThenY) {
-  struct Case { Vec3 euler, in, want; } cases[] = {
-      {{90, 90, 0}, Vec3::Up(), Vec3::Right()},        // x: up -> forward, then y: forward -> right
-      {{0, 90, 90}, Vec3::Right(), Vec3::Up()},        // z: right -> up, then y leaves up alone
-      {{90, 0, 90}, Vec3::Right(), Vec3::Forward()},   // z: right -> up, then x: up -> forward
-      {{90, 90, 90}, Vec3::Right(), Vec3::Right()},    // right -> up -> forward -> right
+  struct Case {
+    Vec3 euler, in, want;
+  } cases[] = {
+      {{90, 90, 0}, Vec3::Up(), Vec3::Right()},       // x: up -> forward, then y: forward -> right
+      {{0, 90, 90}, Vec3::Right(), Vec3::Up()},       // z: right -> up, then y leaves up alone
+      {{90, 0, 90}, Vec3::Right(), Vec3::Forward()},  // z: right -> up, then x: up -> forward
+      {{90, 90, 90}, Vec3::Right(), Vec3::Right()},   // right -> up -> forward -> right
   };
   for (auto c : cases)
     EXPECT_TRUE(Near3(Quat::Euler(c.euler) * c.in, c.want, kTol)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
 
   Vec3 angles[] = {{30, 40, 50}, {-20, 170, 5}, {80, -35, 260}, {0, 0, 0}};
   for (Vec3 e : angles) {
-    Quat composed = Quat::AngleAxis(e.y, Vec3::Up()) * Quat::AngleAxis(e.x, Vec3::Right()) *
-                    Quat::AngleAxis(e.z, Vec3::Forward());
+    Quat composed =
+        Quat::AngleAxis(e.y, Vec3::Up()) * Quat::AngleAxis(e.x, Vec3::Right()) * Quat::AngleAxis(e.z, Vec3::Forward());
     EXPECT_TRUE(SameRotation(Quat::Euler(e), composed, kTol));
     EXPECT_TRUE(SameRotation(Quat::Euler(e.x, e.y, e.z), composed, kTol));
   }
@@ -76,8 +77,8 @@ TEST(Quat, ProductAppliesTheRightFactorFirst) {
 
 // Outside the gimbal band x in [0, 90) or (270, 360) reads back as given.
 TEST(Quat, EulerAnglesReadBackInDegreeRange) {
-  Vec3 cases[] = {{0, 0, 0},     {10, 20, 30},  {0, 90, 0},    {45, 0, 0},     {300, 200, 100},
-                  {89.5f, 5, 7}, {271, 359, 1}, {0, 0, 180},   {0, 180, 0},    {30, 270, 330}};
+  Vec3 cases[] = {{0, 0, 0},     {10, 20, 30},  {0, 90, 0},  {45, 0, 0},  {300, 200, 100},
+                  {89.5f, 5, 7}, {271, 359, 1}, {0, 0, 180}, {0, 180, 0}, {30, 270, 330}};
   for (Vec3 e : cases) {
     Vec3 got = Quat::Euler(e).EulerAngles();
     EXPECT_TRUE(SameAngles(got, e, 1e-2f)) << e.x << "," << e.y << "," << e.z;
@@ -101,11 +102,12 @@ TEST(Quat, EulerAnglesRebuildTheSameRotationInsideTheGimbalBand) {
 
 // Looking straight up or down the whole turn about the vertical goes into y.
 TEST(Quat, EulerAnglesStraightUpOrDownPutTheTurnInY) {
-  struct Case { Vec3 in, want; } cases[] = {
-      {{90, 30, 0}, {90, 30, 0}},
-      {{270, 30, 0}, {270, 30, 0}},
-      {{90, 30, 20}, {90, 10, 0}},   // pitched down, y and z turn against each other
-      {{-90, 30, 20}, {270, 50, 0}}, // pitched up, they add
+  struct Case {
+    Vec3 in, want;
+  } cases[] = {
+      {{90, 30, 0}, {90, 30, 0}},    {{270, 30, 0}, {270, 30, 0}},
+      {{90, 30, 20}, {90, 10, 0}},    // pitched down, y and z turn against each other
+      {{-90, 30, 20}, {270, 50, 0}},  // pitched up, they add
       {{90, 0, 0}, {90, 0, 0}},
   };
   for (auto c : cases) {
@@ -126,7 +128,10 @@ TEST(Quat, AngleAxisAndBack) {
   EXPECT_EQ(zeroAxis.w, 1.0f);
   EXPECT_EQ(zeroAxis.x, 0.0f);
 
-  struct Case { float degrees; Vec3 axis; } cases[] = {{30, {1, 0, 0}}, {120, {0, 1, 1}}, {179, {-1, 2, 3}}};
+  struct Case {
+    float degrees;
+    Vec3 axis;
+  } cases[] = {{30, {1, 0, 0}}, {120, {0, 1, 1}}, {179, {-1, 2, 3}}};
   for (auto c : cases) {
     float degrees;
     Vec3 axis;
@@ -198,9 +203,11 @@ TEST(Quat, LookRotationDegenerateInputs) {
   EXPECT_TRUE(SameRotation(Quat::LookRotation(Vec3::Zero()), Quat::Identity(), 0.0f));
   EXPECT_TRUE(SameRotation(Quat::LookRotation({1e-7f, 0, 0}), Quat::Identity(), 0.0f));
   // Forward along up, or no up at all: still faces forward.
-  struct Case { Vec3 forward, up; } cases[] = {
-      {Vec3::Up(), Vec3::Up()}, {Vec3::Down(), Vec3::Up()}, {{0, 4, 0}, Vec3::Down()}, {{1, 2, 3}, Vec3::Zero()},
-      {Vec3::Forward(), Vec3::Zero()},
+  struct Case {
+    Vec3 forward, up;
+  } cases[] = {
+      {Vec3::Up(), Vec3::Up()},  {Vec3::Down(), Vec3::Up()},      {{0, 4, 0}, Vec3::Down()},
+      {{1, 2, 3}, Vec3::Zero()}, {Vec3::Forward(), Vec3::Zero()},
   };
   for (auto c : cases) {
     Quat q = Quat::LookRotation(c.forward, c.up);
@@ -210,12 +217,21 @@ TEST(Quat, LookRotationDegenerateInputs) {
 }
 
 TEST(Quat, FromToRotationTurnsTheShortestArc) {
-  struct Case { Vec3 from, to; } cases[] = {
-      {Vec3::Forward(), Vec3::Right()}, {Vec3::Right(), Vec3::Up()},  {{1, 2, 3}, {-2, 0.5f, 1}},
-      {{0, 0, 2}, {0, 3, 3}},           {Vec3::Up(), Vec3::Up()},     {Vec3::Forward(), {0, 0.001f, 1}},
-      {Vec3::Right(), {1, 0.0001f, 0}}, {{1, 1, 0}, {-1, -1, 0.01f}},
+  struct Case {
+    Vec3 from, to;
+  } cases[] = {
+      {Vec3::Forward(), Vec3::Right()},
+      {Vec3::Right(), Vec3::Up()},
+      {{1, 2, 3}, {-2, 0.5f, 1}},
+      {{0, 0, 2}, {0, 3, 3}},
+      {Vec3::Up(), Vec3::Up()},
+      {Vec3::Forward(), {0, 0.001f, 1}},
+      {Vec3::Right(), {1, 0.0001f, 0}},
+      {{1, 1, 0}, {-1, -1, 0.01f}},
       // opposite directions: half a turn about some perpendicular axis
-      {Vec3::Forward(), Vec3::Back()},  {Vec3::Right(), Vec3::Left()}, {Vec3::Up(), Vec3::Down()},
+      {Vec3::Forward(), Vec3::Back()},
+      {Vec3::Right(), Vec3::Left()},
+      {Vec3::Up(), Vec3::Down()},
       {{1, 1, 1}, {-2, -2, -2}},
   };
   for (auto c : cases) {
@@ -234,8 +250,8 @@ TEST(Quat, FromToRotationTurnsTheShortestArc) {
 
 TEST(Quat, InverseUndoesTheRotation) {
   Vec3 v{0.2f, -1.5f, 3};
-  Quat cases[] = {Quat::Euler(10, 20, 30), Quat::AngleAxis(180, Vec3::Up()), Quat::Identity(),
-                  Quat{0, 0.6f, 0, 0.8f}, Quat{0, 1.2f, 0, 1.6f}};  // the last is not unit length
+  Quat cases[] = {Quat::Euler(10, 20, 30), Quat::AngleAxis(180, Vec3::Up()), Quat::Identity(), Quat{0, 0.6f, 0, 0.8f},
+                  Quat{0, 1.2f, 0, 1.6f}};  // the last is not unit length
   for (Quat q : cases) {
     EXPECT_TRUE(SameRotation(q * Inverse(q), Quat::Identity(), kTol));
     EXPECT_TRUE(SameRotation(Inverse(q) * q, Quat::Identity(), kTol));
@@ -246,7 +262,10 @@ TEST(Quat, InverseUndoesTheRotation) {
 }
 
 TEST(Quat, AngleBetweenRotations) {
-  struct Case { Quat a, b; float want; } cases[] = {
+  struct Case {
+    Quat a, b;
+    float want;
+  } cases[] = {
       {Quat::Identity(), Quat::Euler(0, 90, 0), 90},
       {Quat::Identity(), Quat::AngleAxis(270, Vec3::Up()), 90},  // the short way
       {Quat::Identity(), Quat::AngleAxis(180, Vec3::Up()), 180},
@@ -298,7 +317,11 @@ TEST(Quat, InterpolationGoesTheShortWayRound) {
 
 TEST(Quat, RotateTowardsStepsByAtMostTheGivenDegrees) {
   Quat target = Quat::AngleAxis(90, Vec3::Up());
-  struct Case { Quat from, to; float maxDeg; Quat want; } cases[] = {
+  struct Case {
+    Quat from, to;
+    float maxDeg;
+    Quat want;
+  } cases[] = {
       {Quat::Identity(), target, 30, Quat::AngleAxis(30, Vec3::Up())},
       {Quat::Identity(), target, 90, target},
       {Quat::Identity(), target, 500, target},

@@ -16,9 +16,11 @@ struct Case3 {
 }  // namespace
 
 TEST(Scalar, RepeatWrapsIntoZeroToLength) {
-  struct Case { float t, length, want; } cases[] = {
-      {0.0f, 3.0f, 0.0f},  {2.0f, 3.0f, 2.0f},   {3.0f, 3.0f, 0.0f},  {7.5f, 2.5f, 0.0f},
-      {-1.0f, 3.0f, 2.0f}, {-3.0f, 3.0f, 0.0f},  {370.0f, 360.0f, 10.0f}, {-10.0f, 360.0f, 350.0f},
+  struct Case {
+    float t, length, want;
+  } cases[] = {
+      {0.0f, 3.0f, 0.0f},  {2.0f, 3.0f, 2.0f},  {3.0f, 3.0f, 0.0f},      {7.5f, 2.5f, 0.0f},
+      {-1.0f, 3.0f, 2.0f}, {-3.0f, 3.0f, 0.0f}, {370.0f, 360.0f, 10.0f}, {-10.0f, 360.0f, 350.0f},
   };
   for (auto c : cases) EXPECT_EQ(Repeat(c.t, c.length), c.want) << c.t << " mod " << c.length;
   // A tiny negative rounds up to the length itself; the clamp keeps it inside [0, L].
@@ -26,23 +28,26 @@ TEST(Scalar, RepeatWrapsIntoZeroToLength) {
 }
 
 TEST(Scalar, PingPongBouncesBetweenZeroAndLength) {
-  struct Case { float t, want; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 1}, {4, 0}, {5, 1}, {-1, 1}, {6.5f, 1.5f}};
+  struct Case {
+    float t, want;
+  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 1}, {4, 0}, {5, 1}, {-1, 1}, {6.5f, 1.5f}};
   for (auto c : cases) EXPECT_EQ(PingPong(c.t, 2.0f), c.want) << c.t;
 }
 
 TEST(Scalar, MoveTowardsStepsAtMostDeltaAndLandsExactly) {
   Case3 cases[] = {
-      {0, 10, 3, 3},  {0, -10, 3, -3}, {0, 3, 3, 3},     {5, 5, 0, 5},
-      {2, 2.5f, 1, 2.5f},
-      {0, 10, -1, -1},  // a negative step moves away
+      {0, 10, 3, 3}, {0, -10, 3, -3},    {0, 3, 3, 3},
+      {5, 5, 0, 5},  {2, 2.5f, 1, 2.5f}, {0, 10, -1, -1},  // a negative step moves away
   };
   for (auto c : cases) EXPECT_EQ(MoveTowards(c.a, c.b, c.c), c.want) << c.a << " -> " << c.b << " by " << c.c;
 }
 
 TEST(Scalar, DeltaAngleIsShortestSignedTurnInHalfOpenRange) {
-  struct Case { float a, b, want; } cases[] = {
-      {0, 90, 90},    {90, 0, -90},  {10, 350, -20}, {350, 10, 20},  {0, 180, 180},  {0, -180, 180},
-      {180, 0, 180},  {0, 181, -179}, {0, 540, 180}, {720, 0, 0},    {-90, 90, 180}, {0, -1e-8f, 0},
+  struct Case {
+    float a, b, want;
+  } cases[] = {
+      {0, 90, 90},   {90, 0, -90},   {10, 350, -20}, {350, 10, 20}, {0, 180, 180},  {0, -180, 180},
+      {180, 0, 180}, {0, 181, -179}, {0, 540, 180},  {720, 0, 0},   {-90, 90, 180}, {0, -1e-8f, 0},
   };
   for (auto c : cases) {
     float d = DeltaAngle(c.a, c.b);
@@ -61,28 +66,31 @@ TEST(Scalar, LerpAngleGoesTheShortWayWithClampedT) {
 
 TEST(Scalar, MoveTowardsAngleStepsAlongTheShortWay) {
   Case3 cases[] = {
-      {350, 10, 5, 355},
-      {350, 10, 30, 10},   // within reach: the target itself, not 370
-      {10, 350, 30, 350},
-      {0, 180, 10, 10},
-      {350, 10, 20, 370},  // exactly the reach: stepped by the delta, so 370
+      {350, 10, 5, 355},  {350, 10, 30, 10},                      // within reach: the target itself, not 370
+      {10, 350, 30, 350}, {0, 180, 10, 10},  {350, 10, 20, 370},  // exactly the reach: stepped by the delta, so 370
       {0, 90, 0, 0},
   };
   for (auto c : cases) EXPECT_EQ(MoveTowardsAngle(c.a, c.b, c.c), c.want) << c.a << " -> " << c.b << " by " << c.c;
 }
 
 TEST(Scalar, ApproximatelyUsesRelativeToleranceAndATinyFloor) {
-  struct Case { float a, b; bool want; } cases[] = {
-      {1.0f, 1.0000001f, true}, {1.0f, 1.00001f, false},  {0.0f, 0.0f, true},
-      {0.0f, 1e-45f, true},     {0.0f, 1e-40f, false},    {1e6f, 1e6f + 0.5f, true},
+  struct Case {
+    float a, b;
+    bool want;
+  } cases[] = {
+      {1.0f, 1.0000001f, true},   {1.0f, 1.00001f, false},    {0.0f, 0.0f, true},
+      {0.0f, 1e-45f, true},       {0.0f, 1e-40f, false},      {1e6f, 1e6f + 0.5f, true},
       {1e6f, 1e6f + 2.0f, false}, {-1.0f, -1.0000001f, true}, {-1.0f, 1.0f, false},
   };
   for (auto c : cases) EXPECT_EQ(Approximately(c.a, c.b), c.want) << c.a << " vs " << c.b;
 }
 
 TEST(Scalar, RoundsHalvesToEven) {
-  struct Case { float in; int out; } cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},   {3.5f, 4},  {-0.5f, 0},
-                                                {-1.5f, -2}, {-2.5f, -2}, {2.6f, 3},   {2.4999f, 2}, {-2.6f, -3}};
+  struct Case {
+    float in;
+    int out;
+  } cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2}, {3.5f, 4},    {-0.5f, 0},
+               {-1.5f, -2}, {-2.5f, -2}, {2.6f, 3}, {2.4999f, 2}, {-2.6f, -3}};
   for (auto c : cases) {
     EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
     EXPECT_EQ(Round(c.in), static_cast<float>(c.out)) << c.in;
@@ -90,7 +98,10 @@ TEST(Scalar, RoundsHalvesToEven) {
 }
 
 TEST(Scalar, FloorAndCeilToInt) {
-  struct Case { float in; int floor, ceil; } cases[] = {
+  struct Case {
+    float in;
+    int floor, ceil;
+  } cases[] = {
       {0.0f, 0, 0}, {1.999f, 1, 2}, {2.0f, 2, 2}, {-0.5f, -1, 0}, {-2.0f, -2, -2}, {1.001f, 1, 2}, {-2.5f, -3, -2},
   };
   for (auto c : cases) {
@@ -100,10 +111,14 @@ TEST(Scalar, FloorAndCeilToInt) {
 }
 
 TEST(Scalar, PowersOfTwo) {
-  struct Case { int in, next, closest; bool isPower; } cases[] = {
-      {-5, 0, 0, false},      {0, 0, 0, false},          {1, 1, 1, true},        {2, 2, 2, true},
-      {3, 4, 4, false},       {4, 4, 4, true},           {5, 8, 4, false},       {6, 8, 8, false},
-      {7, 8, 8, false},       {11, 16, 8, false},        {12, 16, 16, false},    {1023, 1024, 1024, false},
+  struct Case {
+    int in, next, closest;
+    bool isPower;
+  } cases[] = {
+      {-5, 0, 0, false},        {0, 0, 0, false},          {1, 1, 1, true},
+      {2, 2, 2, true},          {3, 4, 4, false},          {4, 4, 4, true},
+      {5, 8, 4, false},         {6, 8, 8, false},          {7, 8, 8, false},
+      {11, 16, 8, false},       {12, 16, 16, false},       {1023, 1024, 1024, false},
       {1024, 1024, 1024, true}, {1025, 2048, 1024, false}, {1 << 30, 1 << 30, 1 << 30, true},
   };
   for (auto c : cases) {
@@ -128,9 +143,11 @@ TEST(Scalar, ClampLerpAndInverseLerpEdges) {
   EXPECT_EQ(Lerp(10.0f, 20.0f, -0.5f), 10.0f);
   EXPECT_EQ(LerpUnclamped(10.0f, 20.0f, 1.5f), 25.0f);
 
-  struct Case { float a, b, v, want; } cases[] = {
-      {0, 10, 2.5f, 0.25f}, {10, 0, 2.5f, 0.75f}, {0, 10, -5, 0}, {0, 10, 15, 1},
-      {3, 3, 3, 0},  // an empty range gives 0, not a division by zero
+  struct Case {
+    float a, b, v, want;
+  } cases[] = {
+      {0, 10, 2.5f, 0.25f}, {10, 0, 2.5f, 0.75f}, {0, 10, -5, 0},
+      {0, 10, 15, 1},       {3, 3, 3, 0},  // an empty range gives 0, not a division by zero
       {3, 3, 8, 0},
   };
   for (auto c : cases) EXPECT_EQ(InverseLerp(c.a, c.b, c.v), c.want) << c.a << ".." << c.b << " at " << c.v;
@@ -171,7 +188,9 @@ TEST(PerlinNoise, IsHalfOnTheLattice) {
 // Walks lines that cross many cell edges, including the wrap of the 256-cell table
 // and negative coordinates: a small step must give a small change.
 TEST(PerlinNoise, IsContinuousAcrossCellEdges) {
-  struct Line { float x0, y0, dx, dy; } lines[] = {
+  struct Line {
+    float x0, y0, dx, dy;
+  } lines[] = {
       {-4.0f, 0.3f, 1, 0}, {250.0f, 7.7f, 1, 0}, {0.6f, -4.0f, 0, 1}, {3.2f, 250.0f, 0, 1}, {-3.0f, -3.0f, 1, 1},
   };
   const float h = 0.001f;

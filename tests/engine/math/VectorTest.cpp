@@ -19,7 +19,10 @@ void ExpectExact(Vec3 got, Vec3 want) {
 // Equal when the squared length of the difference is below 1e-10: a sum over all
 // components, not a per-component test.
 TEST(Vector, EqualityComparesSquaredDifferenceWithOneEMinusTen) {
-  struct Case { Vec3 a, b; bool equal; } cases[] = {
+  struct Case {
+    Vec3 a, b;
+    bool equal;
+  } cases[] = {
       {{1, 2, 3}, {1, 2, 3}, true},
       {{1, 2, 3}, {1, 2, 3.000005f}, true},
       {{1, 2, 3}, {1, 2, 3.00002f}, false},
@@ -56,13 +59,12 @@ TEST(Vector, NormalizedGivesUnitLengthOrZeroBelowTheThreshold) {
 
 // Left-handed, y up, z forward: up x forward is right.
 TEST(Vector, CrossFollowsTheLeftHandedAxes) {
-  struct Case { Vec3 a, b, want; } cases[] = {
-      {Vec3::Up(), Vec3::Forward(), Vec3::Right()},
-      {Vec3::Forward(), Vec3::Right(), Vec3::Up()},
-      {Vec3::Right(), Vec3::Up(), Vec3::Forward()},
-      {Vec3::Forward(), Vec3::Up(), Vec3::Left()},
-      {{1, 2, 3}, {4, 5, 6}, {-3, 6, -3}},
-      {{2, 0, 0}, {5, 0, 0}, {0, 0, 0}},
+  struct Case {
+    Vec3 a, b, want;
+  } cases[] = {
+      {Vec3::Up(), Vec3::Forward(), Vec3::Right()}, {Vec3::Forward(), Vec3::Right(), Vec3::Up()},
+      {Vec3::Right(), Vec3::Up(), Vec3::Forward()}, {Vec3::Forward(), Vec3::Up(), Vec3::Left()},
+      {{1, 2, 3}, {4, 5, 6}, {-3, 6, -3}},          {{2, 0, 0}, {5, 0, 0}, {0, 0, 0}},
   };
   for (auto c : cases) {
     ExpectExact(Cross(c.a, c.b), c.want);
@@ -71,17 +73,23 @@ TEST(Vector, CrossFollowsTheLeftHandedAxes) {
 }
 
 TEST(Vector, AngleIsUnsignedAndZeroForAZeroVector) {
-  struct Case { Vec3 a, b; float want; } cases[] = {
-      {Vec3::Right(), Vec3::Right(), 0},   {Vec3::Right(), Vec3::Up(), 90},        {Vec3::Right(), Vec3::Left(), 180},
-      {{1, 1, 0}, {1, 0, 0}, 45},          {{0, 0, 3}, {0, 2, 2}, 45},            {{1, 0, 0}, {-1, 1, 0}, 135},
-      {{0, 0, 0}, Vec3::Up(), 0},          {{1e-16f, 0, 0}, Vec3::Up(), 0},
+  struct Case {
+    Vec3 a, b;
+    float want;
+  } cases[] = {
+      {Vec3::Right(), Vec3::Right(), 0}, {Vec3::Right(), Vec3::Up(), 90}, {Vec3::Right(), Vec3::Left(), 180},
+      {{1, 1, 0}, {1, 0, 0}, 45},        {{0, 0, 3}, {0, 2, 2}, 45},      {{1, 0, 0}, {-1, 1, 0}, 135},
+      {{0, 0, 0}, Vec3::Up(), 0},        {{1e-16f, 0, 0}, Vec3::Up(), 0},
   };
   for (auto c : cases) EXPECT_NEAR(Angle(c.a, c.b), c.want, 1e-4f) << c.a.x << "," << c.a.y << "," << c.a.z;
 }
 
 // Positive about up turns forward toward right, matching the Euler convention.
 TEST(Vector, SignedAngleTakesItsSignFromTheAxis) {
-  struct Case { Vec3 a, b, axis; float want; } cases[] = {
+  struct Case {
+    Vec3 a, b, axis;
+    float want;
+  } cases[] = {
       {Vec3::Forward(), Vec3::Right(), Vec3::Up(), 90},
       {Vec3::Right(), Vec3::Forward(), Vec3::Up(), -90},
       {Vec3::Forward(), Vec3::Right(), Vec3::Down(), -90},
@@ -111,13 +119,14 @@ TEST(Vector, ClampMagnitudeOnlyShortens) {
 }
 
 TEST(Vector, MoveTowardsStepsAndReachesTheTargetExactly) {
-  struct Case { Vec3 a, b; float d; Vec3 want; } cases[] = {
-      {{0, 0, 0}, {10, 0, 0}, 3, {3, 0, 0}},
-      {{0, 0, 0}, {1, 2, 2}, 3, {1, 2, 2}},  // exactly the reach
-      {{0, 0, 0}, {1, 2, 2}, 5, {1, 2, 2}},
-      {{1, 1, 1}, {1, 1, 1}, 0, {1, 1, 1}},
-      {{4, 0, 0}, {0, 0, 0}, 0, {4, 0, 0}},
-      {{0, 0, 0}, {0, 6, 8}, 5, {0, 3, 4}},
+  struct Case {
+    Vec3 a, b;
+    float d;
+    Vec3 want;
+  } cases[] = {
+      {{0, 0, 0}, {10, 0, 0}, 3, {3, 0, 0}}, {{0, 0, 0}, {1, 2, 2}, 3, {1, 2, 2}},  // exactly the reach
+      {{0, 0, 0}, {1, 2, 2}, 5, {1, 2, 2}},  {{1, 1, 1}, {1, 1, 1}, 0, {1, 1, 1}},
+      {{4, 0, 0}, {0, 0, 0}, 0, {4, 0, 0}},  {{0, 0, 0}, {0, 6, 8}, 5, {0, 3, 4}},
   };
   for (auto c : cases) ExpectExact(MoveTowards(c.a, c.b, c.d), c.want);
 }
