@@ -1,4 +1,9 @@
 // Registration of the game's scenes and templates.
 #include "content/Content.h"
 
-void RegisterContent() {}
+#include "content/scenes/Scenes.h"
+
+void RegisterContent() {
+  RegisterStartupScene();
+  RegisterMainScene();
+}

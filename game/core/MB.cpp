@@ -1,0 +1,33 @@
+// MB's queries read GameController::State and the engine's input and time.
+#include "game/core/MB.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/GameController.h"
+
+using namespace engine;
+
+bool MB::IsStarting() { return GameController::State == GameState::Starting; }
+bool MB::IsPlaying() { return GameController::State == GameState::Playing; }
+bool MB::IsPause() { return GameController::State == GameState::Pause; }
+bool MB::IsLevelCompleted() { return GameController::State == GameState::LevelCompleted; }
+bool MB::IsGameOver() { return GameController::State == GameState::GameOver; }
+bool MB::IsSettings() { return GameController::State == GameState::Settings; }
+bool MB::IsShifting() { return GameController::State == GameState::Shifting; }
+bool MB::IsClick() { return Input::GetMouseButton(0); }
+bool MB::IsDown() { return Input::GetMouseButtonDown(0); }
+bool MB::IsUp() { return Input::GetMouseButtonUp(0); }
+
+Vec3 MB::MP() {
+  Vec3 p = Input::mousePosition();
+  return {p.x, p.y, 0};
+}
+
+float MB::DT() { return Time::deltaTime; }
+
+Rigidbody* MB::rb() {
+  if (Rigidbody* cached = rb_.Get()) return cached;
+  rb_ = entity().GetComponent<Rigidbody>();
+  return rb_.Get();
+}

@@ -1,0 +1,68 @@
+// Leaderboard rows: hand-out, collection, ranking.
+#include "game/ui/LeaderBoardData.h"
+
+#include <algorithm>
+
+#include "game/characters/Character.h"
+#include "game/characters/Names.h"
+#include "game/core/A.h"
+#include "game/core/GameController.h"
+#include "game/run/Player.h"
+#include "toolkit/extensions/Rnd.h"
+
+using namespace engine;
+
+void LeaderBoardData::Sort(LeaderBoardDatas& datas) {
+  std::stable_partition(datas.begin(), datas.end(), [](const auto& d) { return d->isLive; });
+  auto firstDead = std::find_if(datas.begin(), datas.end(), [](const auto& d) { return !d->isLive; });
+  auto byScore = [](const auto& a, const auto& b) { return a->score > b->score; };
+  std::stable_sort(datas.begin(), firstDead, byScore);
+  std::stable_sort(firstDead, datas.end(), byScore);
+}
+
+int LeaderBoardData::PlayerIdx(const LeaderBoardDatas& datas) {
+  for (size_t i = 0; i < datas.size(); ++i)
+    if (datas[i]->isPlayer) return static_cast<int>(i);
+  return -1;
+}
+
+LeaderBoardDatas LeaderBoardData::GetDatas() {
+  LeaderBoardDatas out;
+  for (const Ref<Character>& c : A::Characters())
+    if (c && c->data) out.push_back(c->data);
+  return out;
+}
+
+void LeaderBoardData::SetDatas() {
+  const auto& characters = A::Characters();
+  const int n = static_cast<int>(characters.size());
+  std::vector<std::string> names = Rnd::List(A::Names(), n);
+  std::vector<Color> colours = Rnd::List(A::GC().botCols, n);
+  for (int i = 0; i < n; ++i) {
+    Character* c = characters[i].Get();
+    if (!c) continue;
+    if (c->data && c->data->isPlayer) {
+      SetPlayerData("");
+      continue;
+    }
+    auto row = std::make_shared<LeaderBoardData>();
+    row->name = i < static_cast<int>(names.size()) ? names[i] : "";
+    row->col = i < static_cast<int>(colours.size()) ? colours[i] : Color::White();
+    c->CreateName(row);
+  }
+}
+
+void LeaderBoardData::SetPlayerData(const std::string& name) {
+  ::Player* player = A::Player();
+  if (!player) return;
+  auto row = std::make_shared<LeaderBoardData>();
+  row->name = name;
+  row->isPlayer = true;
+  row->col = A::GC().playerCol;
+  player->CreateName(row);
+}
+
+void LeaderBoardData::RemoveNames() {
+  for (const Ref<Character>& c : A::Characters())
+    if (c) c->RemoveName();
+}
