@@ -44,9 +44,7 @@ bool IsDefault(const engine::Ref<T>& a) {
   return !a;
 }
 template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-bool IsDefault(T a) {
-  return a == T{};
-}
+requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+bool IsDefault(T a) { return a == T{}; }
 
 }  // namespace ExtensionOther

@@ -58,12 +58,8 @@ std::array<T, N> ParseParts(std::string_view text, std::string_view open) {
 
 std::string Str(Vec2 v) { return Joined("(", NumberText::Write(v.x), NumberText::Write(v.y)); }
 std::string Str(Vec2i v) { return Joined("(", NumberText::Write(v.x), NumberText::Write(v.y)); }
-std::string Str(Vec3 v) {
-  return Joined("(", NumberText::Write(v.x), NumberText::Write(v.y), NumberText::Write(v.z));
-}
-std::string Str(Vec3i v) {
-  return Joined("(", NumberText::Write(v.x), NumberText::Write(v.y), NumberText::Write(v.z));
-}
+std::string Str(Vec3 v) { return Joined("(", NumberText::Write(v.x), NumberText::Write(v.y), NumberText::Write(v.z)); }
+std::string Str(Vec3i v) { return Joined("(", NumberText::Write(v.x), NumberText::Write(v.y), NumberText::Write(v.z)); }
 std::string Str(Vec4 v) {
   return Joined("(", NumberText::Write(v.x), NumberText::Write(v.y), NumberText::Write(v.z), NumberText::Write(v.w));
 }

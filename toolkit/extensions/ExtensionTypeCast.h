@@ -81,7 +81,9 @@ std::vector<T> Arr(const std::vector<T>& lis) {
 
 // Between vector kinds: missing components are 0, extra ones dropped. V2I of a float
 // 2-vector keeps the float kind and only truncates its components.
-inline engine::Vec2 V2I(engine::Vec2 v) { return {static_cast<float>(static_cast<int>(v.x)), static_cast<float>(static_cast<int>(v.y))}; }
+inline engine::Vec2 V2I(engine::Vec2 v) {
+  return {static_cast<float>(static_cast<int>(v.x)), static_cast<float>(static_cast<int>(v.y))};
+}
 inline engine::Vec3 V3(engine::Vec2 v) { return {v.x, v.y, 0}; }
 inline engine::Vec3i V3I(engine::Vec2 v) { return {static_cast<int>(v.x), static_cast<int>(v.y), 0}; }
 inline engine::Vec4 V4(engine::Vec2 v) { return {v.x, v.y, 0, 0}; }
@@ -93,12 +95,16 @@ inline engine::Vec4 V4(engine::Vec2i v) { return {static_cast<float>(v.x), stati
 
 inline engine::Vec2 V2(engine::Vec3 v) { return {v.x, v.y}; }
 inline engine::Vec2i V2I(engine::Vec3 v) { return {static_cast<int>(v.x), static_cast<int>(v.y)}; }
-inline engine::Vec3i V3I(engine::Vec3 v) { return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z)}; }
+inline engine::Vec3i V3I(engine::Vec3 v) {
+  return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z)};
+}
 inline engine::Vec4 V4(engine::Vec3 v) { return {v.x, v.y, v.z, 0}; }
 
 inline engine::Vec2 V2(engine::Vec3i v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
 inline engine::Vec2i V2I(engine::Vec3i v) { return {v.x, v.y}; }
-inline engine::Vec3 V3(engine::Vec3i v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
+inline engine::Vec3 V3(engine::Vec3i v) {
+  return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+}
 inline engine::Vec4 V4(engine::Vec3i v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z), 0};
 }
@@ -106,7 +112,9 @@ inline engine::Vec4 V4(engine::Vec3i v) {
 inline engine::Vec2 V2(engine::Vec4 v) { return {v.x, v.y}; }
 inline engine::Vec2i V2I(engine::Vec4 v) { return {static_cast<int>(v.x), static_cast<int>(v.y)}; }
 inline engine::Vec3 V3(engine::Vec4 v) { return {v.x, v.y, v.z}; }
-inline engine::Vec3i V3I(engine::Vec4 v) { return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z)}; }
+inline engine::Vec3i V3I(engine::Vec4 v) {
+  return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z)};
+}
 inline engine::Color Col(engine::Vec4 v) { return {v.x, v.y, v.z, v.w}; }
 
 inline engine::Vec4 V4(engine::Color c) { return {c.r, c.g, c.b, c.a}; }

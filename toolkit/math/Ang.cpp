@@ -21,9 +21,7 @@ bool IsBet(float f, float a, float b) {
   return DeltaAngle(f, a) < span && DeltaAngle(f, b) < span;
 }
 
-bool IsBet(float f, float a, float b, bool cw) {
-  return IsNear(a, b, cw) == M::IsBet(Rep(f, a, cw), a, Rep(b, a, cw));
-}
+bool IsBet(float f, float a, float b, bool cw) { return IsNear(a, b, cw) == M::IsBet(Rep(f, a, cw), a, Rep(b, a, cw)); }
 
 float Clamp(float f, float a, float b) {
   bool aFirst = IsNear(a, b, true);

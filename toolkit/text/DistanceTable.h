@@ -73,7 +73,9 @@ std::optional<engine::Vec3> WorldPos(const engine::Ref<T>& r) {
 }
 
 template <class T>
-concept Placed = requires(const T& t) { WorldPos(t); };
+concept Placed = requires(const T& t) {
+  WorldPos(t);
+};
 
 template <Placed T>
 struct DisFunc<T> {
@@ -91,7 +93,9 @@ struct PosDisFunc<T> {
 };
 
 template <class Table, class T, class Target>
-concept HasEntry = requires(const T& a, const Target& t) { Table::Dis(a, t); };
+concept HasEntry = requires(const T& a, const Target& t) {
+  Table::Dis(a, t);
+};
 
 // The first index of the nearest element; a distance that is not below the largest
 // float (or not a number) is never chosen. -1 for an empty list.
@@ -111,14 +115,18 @@ int NearestIdx(const std::vector<T>& lis, const Target& target) {
 
 template <class T>
 int GetNearIdx(const std::vector<T>& lis, const T& t) {
-  if constexpr (HasEntry<DisFunc<T>, T, T>) return NearestIdx<DisFunc<T>>(lis, t);
-  else return -1;
+  if constexpr (HasEntry<DisFunc<T>, T, T>)
+    return NearestIdx<DisFunc<T>>(lis, t);
+  else
+    return -1;
 }
 
 template <class T>
 int GetPosNearIdx(const std::vector<T>& lis, engine::Vec3 pos) {
-  if constexpr (HasEntry<PosDisFunc<T>, T, engine::Vec3>) return NearestIdx<PosDisFunc<T>>(lis, pos);
-  else return -1;
+  if constexpr (HasEntry<PosDisFunc<T>, T, engine::Vec3>)
+    return NearestIdx<PosDisFunc<T>>(lis, pos);
+  else
+    return -1;
 }
 
 // lis's elements by ascending distance to t (the order of equal distances is not

@@ -4,8 +4,8 @@
 //     static constexpr std::array<std::pair<Vib, std::string_view>, 6> entries{{{Vib::Success, "Success"}, ...}};
 //   };
 #pragma once
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 

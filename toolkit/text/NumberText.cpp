@@ -18,9 +18,12 @@ void Append(NumBuf& b, std::string_view s) {
 void Append(NumBuf& b, char c) { b.data[b.size++] = c; }
 
 bool WriteSpecial(NumBuf& b, double f) {
-  if (std::isnan(f)) Append(b, "NaN");
-  else if (std::isinf(f)) Append(b, f < 0 ? "-Infinity" : "Infinity");
-  else return false;
+  if (std::isnan(f))
+    Append(b, "NaN");
+  else if (std::isinf(f))
+    Append(b, f < 0 ? "-Infinity" : "Infinity");
+  else
+    return false;
   return true;
 }
 

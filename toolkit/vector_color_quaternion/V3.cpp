@@ -42,8 +42,12 @@ Vec3 Mul(std::span<const Vec3> arr) {
 }
 Vec3 Min(Vec3 a, Vec3 b) { return engine::Min(a, b); }
 Vec3 Max(Vec3 a, Vec3 b) { return engine::Max(a, b); }
-bool IsBet(Vec3 v, Vec3 a, Vec3 b) { return M::IsBet(v.x, a.x, b.x) && M::IsBet(v.y, a.y, b.y) && M::IsBet(v.z, a.z, b.z); }
-Vec3 Clamp(Vec3 v, Vec3 a, Vec3 b) { return {M::Clamp(v.x, a.x, b.x), M::Clamp(v.y, a.y, b.y), M::Clamp(v.z, a.z, b.z)}; }
+bool IsBet(Vec3 v, Vec3 a, Vec3 b) {
+  return M::IsBet(v.x, a.x, b.x) && M::IsBet(v.y, a.y, b.y) && M::IsBet(v.z, a.z, b.z);
+}
+Vec3 Clamp(Vec3 v, Vec3 a, Vec3 b) {
+  return {M::Clamp(v.x, a.x, b.x), M::Clamp(v.y, a.y, b.y), M::Clamp(v.z, a.z, b.z)};
+}
 float Dis(Vec3 a, Vec3 b) { return Distance(a, b); }
 float Mag(Vec3 v) { return v.Magnitude(); }
 float Ang(Vec3 a, Vec3 b) { return Angle(a, b); }

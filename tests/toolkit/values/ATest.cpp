@@ -124,7 +124,8 @@ TEST(A, FindsObjectsFieldsAndTemplates) {
   EXPECT_EQ(A::Field<float>(marker, "score"), nullptr);  // wrong kind reads as absent
   EXPECT_EQ(A::Field<int>(marker, "missing"), nullptr);
 
-  engine::Templates::Register("ToolkitTest/Thing", [](engine::World& w) -> engine::Entity& { return w.CreateEntity("thing"); });
+  engine::Templates::Register("ToolkitTest/Thing",
+                              [](engine::World& w) -> engine::Entity& { return w.CreateEntity("thing"); });
   const engine::Template* found = A::LoadAsset("ToolkitTest/Thing");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ((*found)(world).name, "thing");

@@ -58,7 +58,7 @@ TEST(Col, HueShiftsWrapOrClamp) {
   EXPECT_NEAR(Col::H(Col::Dh(red, -0.25f, true)), 0.75f, 1e-5f);
   EXPECT_EQ(Col::H(Col::Dh(red, -0.25f, false)), 0);
   EXPECT_NEAR(Col::V(Col::Dv(red, -0.5f, false)), 0.5f, 1e-6f);
-  EXPECT_EQ(Col::V(Col::Dv(red, 0.5f, false)), 1);  // clamped, not wrapped
+  EXPECT_EQ(Col::V(Col::Dv(red, 0.5f, false)), 1);             // clamped, not wrapped
   EXPECT_NEAR(Col::V(Col::Dv(red, 0.5f, true)), 0.5f, 1e-6f);  // 1.5 wraps to 0.5
   Color half = Col::S(red, 0.5f);
   EXPECT_NEAR(Col::S(half), 0.5f, 1e-6f);

@@ -23,8 +23,8 @@ TEST(Rgx, StockPatternsMatchAnywhere) {
     std::string_view pattern;
     const char* input;
     bool match;
-  } cases[] = {{Rgx::Int, "abc -12 def", true},   {Rgx::Int, "abc", false},
-               {Rgx::Float, "x .5", true},         {Rgx::EInFloat, "1e-3", true},
+  } cases[] = {{Rgx::Int, "abc -12 def", true},      {Rgx::Int, "abc", false},
+               {Rgx::Float, "x .5", true},           {Rgx::EInFloat, "1e-3", true},
                {Rgx::HexColor, "col ff8000!", true}, {Rgx::HexColor, "#ff80", false}};
   for (const auto& c : cases) EXPECT_EQ(Rgx::IsMatch(c.input, c.pattern), c.match) << c.input;
 }
@@ -45,8 +45,11 @@ TEST(ExtensionString, SubstringsCountUtf16Units) {
   EXPECT_EQ(S::SubStr("abcdef", 2, 3), "cde");
   EXPECT_EQ(S::SubStr("abcdef", 4), "ef");
   EXPECT_EQ(S::SubStr("abc", 3), "");
-  EXPECT_EQ(S::SubStr("h\xC3\xA9llo", 1, 2), "\xC3\xA9l");        // é is one unit
-  EXPECT_EQ(S::SubStr("\xF0\x9F\x8D\x8E" "ab", 2, 1), "a");  // an emoji is two units
+  EXPECT_EQ(S::SubStr("h\xC3\xA9llo", 1, 2), "\xC3\xA9l");  // é is one unit
+  EXPECT_EQ(S::SubStr("\xF0\x9F\x8D\x8E"
+                      "ab",
+                      2, 1),
+            "a");  // an emoji is two units
   EXPECT_THROW(S::SubStr("abc", 2, 5), engine::ProgrammingError);
   EXPECT_THROW(S::SubStr("abc", -1), engine::ProgrammingError);
   EXPECT_THROW(S::SubStrLast("abc", 2, 2), engine::ProgrammingError);

@@ -49,9 +49,8 @@ TEST(M, RoundsHalvesToEvenAndSgnAwayFromZero) {
                {"Truncate(1.7)", M::Truncate(1.7f), 1}});
   struct IntCase {
     int got, want;
-  } ints[] = {{M::RoundInt(2.5f), 2}, {M::RoundInt(-3.5f), -4}, {M::TruncateInt(-1.7f), -1},
-              {M::SgnInt(-0.2f), -1}, {M::SgnInt(0.2f), 1},       {M::FloorInt(-0.5f), -1},
-              {M::CeilInt(0.1f), 1}};
+  } ints[] = {{M::RoundInt(2.5f), 2}, {M::RoundInt(-3.5f), -4}, {M::TruncateInt(-1.7f), -1}, {M::SgnInt(-0.2f), -1},
+              {M::SgnInt(0.2f), 1},   {M::FloorInt(-0.5f), -1}, {M::CeilInt(0.1f), 1}};
   for (auto c : ints) EXPECT_EQ(c.got, c.want);
 }
 
@@ -95,15 +94,24 @@ TEST(M, IntegerMath) {
   struct IntCase {
     const char* what;
     int got, want;
-  } cases[] = {{"Fibonacci(10)", M::Fibonacci(10), 55}, {"Fibonacci(2)", M::Fibonacci(2), 1},
-               {"Fibonacci(6)", M::Fibonacci(6), 8},    {"Fibonacci(-3)", M::Fibonacci(-3), -3},
-               {"GCD(12, 18)", M::GCD(12, 18), 6},      {"GCD(7, 0)", M::GCD(7, 0), 7},
-               {"GCD(0, 9)", M::GCD(0, 9), 9},          {"LCM(4, 6)", M::LCM(4, 6), 12},
-               {"LCM(0, 0)", M::LCM(0, 0), 0},          {"Factorial(12)", M::Factorial(12), 479001600},
-               {"Factorial(0)", M::Factorial(0), 1},    {"Prime(0)", M::Prime(0), 2},
-               {"Prime(3)", M::Prime(3), 7},            {"Prime(9)", M::Prime(9), 29},
-               {"Prime(-4)", M::Prime(-4), 2},          {"NxtPow2(5.9)", M::NxtPow2(5.9f), 8},
-               {"NxtPow2(8)", M::NxtPow2(8), 8},        {"NxtPow2(0)", M::NxtPow2(0), 0}};
+  } cases[] = {{"Fibonacci(10)", M::Fibonacci(10), 55},
+               {"Fibonacci(2)", M::Fibonacci(2), 1},
+               {"Fibonacci(6)", M::Fibonacci(6), 8},
+               {"Fibonacci(-3)", M::Fibonacci(-3), -3},
+               {"GCD(12, 18)", M::GCD(12, 18), 6},
+               {"GCD(7, 0)", M::GCD(7, 0), 7},
+               {"GCD(0, 9)", M::GCD(0, 9), 9},
+               {"LCM(4, 6)", M::LCM(4, 6), 12},
+               {"LCM(0, 0)", M::LCM(0, 0), 0},
+               {"Factorial(12)", M::Factorial(12), 479001600},
+               {"Factorial(0)", M::Factorial(0), 1},
+               {"Prime(0)", M::Prime(0), 2},
+               {"Prime(3)", M::Prime(3), 7},
+               {"Prime(9)", M::Prime(9), 29},
+               {"Prime(-4)", M::Prime(-4), 2},
+               {"NxtPow2(5.9)", M::NxtPow2(5.9f), 8},
+               {"NxtPow2(8)", M::NxtPow2(8), 8},
+               {"NxtPow2(0)", M::NxtPow2(0), 0}};
   for (auto c : cases) EXPECT_EQ(c.got, c.want) << c.what;
   EXPECT_FALSE(M::IsPrime(1));
   EXPECT_TRUE(M::IsPrime(2));

@@ -42,7 +42,8 @@ TEST(TypeCast, ParsesStoredVectorTexts) {
 }
 
 TEST(TypeCast, MalformedVectorTextsAreFormatErrors) {
-  for (const char* bad : {"", "()", "(a, 1)", "(1,, 2)", "(1; 2)", "(1, 2"}) EXPECT_THROW(E::V2(bad), FormatError) << bad;
+  for (const char* bad : {"", "()", "(a, 1)", "(1,, 2)", "(1; 2)", "(1, 2"})
+    EXPECT_THROW(E::V2(bad), FormatError) << bad;
   EXPECT_THROW(E::V2I("(1.5, 2)"), FormatError);
   EXPECT_THROW(E::V3I("(1, 2, 3.0)"), FormatError);
   EXPECT_THROW(E::Col("(1, 0, 0, 1)"), FormatError);  // a colour text has the RGBA( wrapper
@@ -62,7 +63,8 @@ TEST(TypeCast, HexTexts) {
   EXPECT_EQ(E::HexStr(Color(2, -1, 0.5f, 0), true, true), "#FF008000");
   EXPECT_TRUE(Exact(E::HexCol("ff8000"), Color(1, 128 / 255.0f, 0, 1)));
   EXPECT_TRUE(Exact(E::HexCol("#FF800080"), Color(1, 128 / 255.0f, 0, 128 / 255.0f)));
-  for (const char* none : {"xyz", "", "#fff", "ff80", "12345g"}) EXPECT_TRUE(Exact(E::HexCol(none), Color(0, 0, 0, 0))) << none;
+  for (const char* none : {"xyz", "", "#fff", "ff80", "12345g"})
+    EXPECT_TRUE(Exact(E::HexCol(none), Color(0, 0, 0, 0))) << none;
   EXPECT_TRUE(Exact(E::HexCol("x#ff8000"), Color(0, 0, 0, 0)));  // holds a match, but is no HTML colour
 }
 
