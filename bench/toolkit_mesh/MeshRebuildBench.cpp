@@ -65,8 +65,10 @@ void BM_MemoryOver10000Rebuilds(benchmark::State& state) {
       RebuildTorus(torus);
       RebuildUvSphere(sphere);
     }
-    state.counters["heapGrowthBytes"] = double(mallinfo2().uordblks) - double(heapBefore);
-    state.counters["allocations"] = double(allocations.load() - allocsBefore);
+    const double growth = double(mallinfo2().uordblks) - double(heapBefore);
+    const double made = double(allocations.load() - allocsBefore);
+    state.counters["heapGrowthBytes"] = growth;
+    state.counters["allocations"] = made;
   }
 }
 BENCHMARK(BM_MemoryOver10000Rebuilds)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -127,9 +127,12 @@ void VsTsNsUv(Mesh& mesh, std::span<const Vec3> vertices, std::span<const int> i
 }
 
 void UpdTf(Mesh& mesh, const Tf& tf) {
+  // The rotation as the images of the three axes, so each vertex costs one small matrix product.
   const Quat q = tf.q();
-  for (auto& v : mesh.vertices) v = Tf::Rot(q, Scale(v, tf.s)) + tf.t;
-  for (auto& n : mesh.normals) n = Tf::Rot(q, n).Normalized();
+  const Vec3 ex = Tf::Rot(q, {1, 0, 0}), ey = Tf::Rot(q, {0, 1, 0}), ez = Tf::Rot(q, {0, 0, 1});
+  auto turn = [&](Vec3 p) { return ex * p.x + ey * p.y + ez * p.z; };
+  for (auto& v : mesh.vertices) v = turn(Scale(v, tf.s)) + tf.t;
+  for (auto& n : mesh.normals) n = turn(n).Normalized();
   mesh.MarkChanged();
 }
 

@@ -11,12 +11,18 @@ namespace Msh {
 namespace {
 
 void AddRings(detail::ShapeBuffers& b, int segments, int rings, float radius) {
+  // Every ring has the same columns: their angles are worked out once.
+  thread_local std::vector<Vec2> columns;
+  columns.clear();
+  for (int j = 0; j <= segments; ++j) {
+    float lambda = 360.0f / segments * j * kDeg2Rad;
+    columns.push_back({std::cos(lambda), std::sin(lambda)});
+  }
   for (int k = 1; k < rings; ++k) {
     float phi = (-90.0f - 180.0f / rings * k) * kDeg2Rad;
     float cosPhi = std::cos(phi), sinPhi = std::sin(phi);
     for (int j = 0; j <= segments; ++j) {
-      float lambda = 360.0f / segments * j * kDeg2Rad;
-      b.vertices.push_back({cosPhi * std::cos(lambda) * radius, sinPhi * radius, cosPhi * std::sin(lambda) * radius});
+      b.vertices.push_back({cosPhi * columns[j].x * radius, sinPhi * radius, cosPhi * columns[j].y * radius});
       b.uv.push_back({float(j) / segments, float(k) / rings});
     }
   }

@@ -56,6 +56,7 @@ TEST(ObjExporter, LeavesOutWhatTheMeshLacks) {
 struct RoundTripCase {
   const char* name;
   std::function<void(Mesh&)> build;
+  bool isSplit;  // one vertex per corner already: compare with the reader's unjoined vertices
 };
 
 const aiScene* ReadObj(Assimp::Importer& importer, const std::string& text, unsigned flags) {
@@ -65,11 +66,11 @@ const aiScene* ReadObj(Assimp::Importer& importer, const std::string& text, unsi
 TEST(ObjExporter, ShapesReadBackThroughARealObjReader) {
   const Vec3 path[] = {{0, 0, 0}, {1, 0, 3}, {4, 0, 4}};
   const RoundTripCase cases[] = {
-      {"box", [](Mesh& m) { Msh::Box(m, {1, 2, 3}); }},
-      {"torus", [](Mesh& m) { Msh::Torus(m, 48, 12, 0.5f, 0.125f, true); }},
-      {"uv sphere", [](Mesh& m) { Msh::UvSphere(m, 32, 16, 0.5f, true); }},
-      {"icosphere (no uv)", [](Mesh& m) { Msh::IcoSphere(m, 2, 0.5f); }},
-      {"road", [&](Mesh& m) { Msh::Road(m, false, path, {}, {1, 0.2f}); }},
+      {"box", [](Mesh& m) { Msh::Box(m, {1, 2, 3}); }, false},
+      {"torus", [](Mesh& m) { Msh::Torus(m, 48, 12, 0.5f, 0.125f, true); }, false},
+      {"uv sphere", [](Mesh& m) { Msh::UvSphere(m, 32, 16, 0.5f, true); }, false},
+      {"icosphere (no uv)", [](Mesh& m) { Msh::IcoSphere(m, 2, 0.5f); }, false},
+      {"road", [&](Mesh& m) { Msh::Road(m, false, path, {}, {1, 0.2f}); }, true},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,9 +78,9 @@ TEST(ObjExporter, ShapesReadBackThroughARealObjReader) {
     c.build(mesh);
     const std::string text = ObjExporter::MeshToString(mesh, c.name, {});
 
-    Assimp::Importer joined;
-    const aiScene* scene = ReadObj(joined, text, aiProcess_JoinIdenticalVertices);
-    ASSERT_NE(scene, nullptr) << joined.GetErrorString();
+    Assimp::Importer counted;
+    const aiScene* scene = ReadObj(counted, text, c.isSplit ? 0u : unsigned(aiProcess_JoinIdenticalVertices));
+    ASSERT_NE(scene, nullptr) << counted.GetErrorString();
     ASSERT_EQ(scene->mNumMeshes, 1u);
     EXPECT_EQ(scene->mMeshes[0]->mNumVertices, mesh.vertices.size());
     EXPECT_EQ(scene->mMeshes[0]->mNumFaces, mesh.triangles.size() / 3);
