@@ -26,7 +26,8 @@ function(mr_layer name)
 endfunction()
 
 # mr_test(NAME LABEL <label> DEPS <target>...): a GoogleTest program of every .cpp
-# in the calling folder, its cases registered with CTest under the label.
+# in the calling folder, its cases registered with CTest under the label. Every
+# program gets MR_SOURCE_DIR and MR_BUILD_DIR in its environment (TestEnvironment.cpp).
 function(mr_test name)
   cmake_parse_arguments(T "" "LABEL;TIMEOUT" "DEPS" ${ARGN})
   if(NOT T_LABEL)
@@ -40,10 +41,11 @@ function(mr_test name)
     message(STATUS "${name}: no test sources yet")
     return()
   endif()
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+  target_compile_definitions(${name} PRIVATE MR_SOURCE_DIR_DEFAULT="${CMAKE_SOURCE_DIR}"
+                                             MR_BUILD_DIR_DEFAULT="${CMAKE_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
-               ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;MR_SOURCE_DIR=${CMAKE_SOURCE_DIR};MR_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
 endfunction()

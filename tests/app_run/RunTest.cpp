@@ -17,12 +17,12 @@ std::string Binary() {
   return std::string(dir ? dir : ".") + "/marketroad";
 }
 
-struct Run {
+struct Outcome {
   int exitCode;
   std::string err;
 };
 
-Run RunProgram(const std::string& args) {
+Outcome RunProgram(const std::string& args) {
   fs::path errFile = fs::temp_directory_path() / ("mr_err_" + std::to_string(::getpid()));
   std::string cmd = "SDL_VIDEODRIVER=offscreen " + Binary() + " " + args + " >/dev/null 2>" + errFile.string();
   int status = std::system(cmd.c_str());
@@ -44,7 +44,7 @@ struct TempDir {
 
 TEST(Program, HeadlessRunLeavesAValidStore) {
   TempDir dir;
-  Run r = RunProgram("--headless --frames 120 --data-dir " + dir.path.string());
+  Outcome r = RunProgram("--headless --frames 120 --data-dir " + dir.path.string());
   ASSERT_EQ(r.exitCode, 0) << r.err;
   fs::path store = dir.path / "prefs.sqlite3";
   ASSERT_TRUE(fs::exists(store));
@@ -62,7 +62,7 @@ TEST(Program, HeadlessRunLeavesAValidStore) {
 
 TEST(Program, BadCommandLinesExitWithUsage) {
   for (const char* args : {"--frames x", "--bogus", "--headless --scene no-such-scene --frames 1"}) {
-    Run r = RunProgram(args);
+    Outcome r = RunProgram(args);
     EXPECT_EQ(r.exitCode, 2) << args;
     EXPECT_FALSE(r.err.empty()) << args;
   }
@@ -72,7 +72,7 @@ TEST(Program, MalformedScriptNamesItsLine) {
   TempDir dir;
   fs::path script = dir.path / "bad.script";
   std::ofstream(script) << "# a comment\n10 down 100 200\n12 wiggle 1 2\n";
-  Run r = RunProgram("--headless --data-dir " + dir.path.string() + " --script " + script.string());
+  Outcome r = RunProgram("--headless --data-dir " + dir.path.string() + " --script " + script.string());
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find(":3:"), std::string::npos) << r.err;
 }
@@ -82,7 +82,7 @@ TEST(Program, ScriptEndStopsTheRunAndScreenshotIsWritten) {
   fs::path script = dir.path / "end.script";
   std::ofstream(script) << "5 down 270 480\n6 up 270 480\n20 end\n";
   fs::path shot = dir.path / "shot.png";
-  Run r = RunProgram("--headless --data-dir " + dir.path.string() + " --script " + script.string() +
+  Outcome r = RunProgram("--headless --data-dir " + dir.path.string() + " --script " + script.string() +
                      " --screenshot " + shot.string() + " --at-frame 10");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   ASSERT_TRUE(fs::exists(shot));
