@@ -13,10 +13,6 @@ namespace engine::gl {
 
 namespace {
 
-struct SceneUniforms {
-  GLint viewProj, texture, lit, cutoff, lightDir, lightColor, ambient, emission, cameraPos, fogRange, fogColor;
-} su;
-GLint uiScreen = -1, uiTexture = -1;
 
 void SetInstanceAttributes(size_t byteOffset) {
   const GLsizei stride = sizeof(Instance);
@@ -33,14 +29,12 @@ void SetInstanceAttributes(size_t byteOffset) {
 }  // namespace
 
 Renderer::Renderer() : contextId_(CurrentContextId()) {
-  litProgram_ = CompileProgram("scene", kSceneVertex, kSceneFragment);
+  // The plain lit variant proves the scene shaders compile here; the rest are made on first use.
+  sceneReady_ = Use(true, false, false) != nullptr;
   uiProgram_ = CompileProgram("overlay", kOverlayVertex, kOverlayFragment);
   if (!ready()) return;
-  auto loc = [&](const char* n) { return glGetUniformLocation(litProgram_, n); };
-  su = {loc("uViewProj"), loc("uTexture"), loc("uLit"),      loc("uCutoff"),    loc("uLightDir"), loc("uLightColor"),
-        loc("uAmbient"),  loc("uEmission"), loc("uCameraPos"), loc("uFogRange"), loc("uFogColor")};
-  uiScreen = glGetUniformLocation(uiProgram_, "uScreen");
-  uiTexture = glGetUniformLocation(uiProgram_, "uTexture");
+  uiScreen_ = glGetUniformLocation(uiProgram_, "uScreen");
+  uiTexture_ = glGetUniformLocation(uiProgram_, "uTexture");
   glGenBuffers(1, &instanceVbo_);
 
   glGenVertexArrays(1, &quadVao_);
@@ -77,7 +71,8 @@ Renderer::~Renderer() {
     Abandon();
     return;
   }
-  glDeleteProgram(litProgram_);
+  for (Variant& v : variants_)
+    if (v.program) glDeleteProgram(v.program);
   glDeleteProgram(uiProgram_);
   glDeleteBuffers(1, &instanceVbo_);
   glDeleteBuffers(1, &quadVbo_);
@@ -90,7 +85,49 @@ Renderer::~Renderer() {
 void Renderer::Abandon() {
   meshes_.Forget();
   textures_.Forget();
-  litProgram_ = uiProgram_ = 0;
+  for (Variant& v : variants_) v = {};
+  uiProgram_ = 0;
+  sceneReady_ = false;
+}
+
+Renderer::Variant* Renderer::Use(bool lit, bool textured, bool alphaTest) {
+  bool fog = uniforms_.fog && uniforms_.fogEnd > uniforms_.fogStart;
+  int key = (lit ? 1 : 0) | (textured ? 2 : 0) | (alphaTest ? 4 : 0) | (fog ? 8 : 0);
+  Variant& v = variants_[key];
+  if (!v.program) {
+    std::string defines;
+    if (lit) defines += "#define LIT\n";
+    if (textured) defines += "#define TEXTURED\n";
+    if (alphaTest) defines += "#define ALPHA_TEST\n";
+    if (fog) defines += "#define FOG\n";
+    v.program = CompileProgram("scene", kSceneVertex, kSceneFragment, defines);
+    if (!v.program) return nullptr;
+    auto loc = [&](const char* n) { return glGetUniformLocation(v.program, n); };
+    v.viewProj = loc("uViewProj");
+    v.texture = loc("uTexture");
+    v.cutoff = loc("uCutoff");
+    v.lightDir = loc("uLightDir");
+    v.lightColor = loc("uLightColor");
+    v.ambient = loc("uAmbient");
+    v.emission = loc("uEmission");
+    v.cameraPos = loc("uCameraPos");
+    v.fogRange = loc("uFogRange");
+    v.fogColor = loc("uFogColor");
+  }
+  glUseProgram(v.program);
+  if (v.frame != frameNo_) {
+    const FrameUniforms& u = uniforms_;
+    glUniformMatrix4fv(v.viewProj, 1, GL_FALSE, u.viewProj.Data());
+    glUniform1i(v.texture, 0);
+    glUniform3f(v.lightDir, u.lightDirection.x, u.lightDirection.y, u.lightDirection.z);
+    glUniform3f(v.lightColor, u.lightColor.r, u.lightColor.g, u.lightColor.b);
+    glUniform3f(v.ambient, u.ambient.r, u.ambient.g, u.ambient.b);
+    glUniform3f(v.cameraPos, u.cameraPosition.x, u.cameraPosition.y, u.cameraPosition.z);
+    glUniform2f(v.fogRange, u.fogStart, u.fogEnd);
+    glUniform3f(v.fogColor, u.fogColor.r, u.fogColor.g, u.fogColor.b);
+    v.frame = frameNo_;
+  }
+  return &v;
 }
 
 void Renderer::BeginFrame(int width, int height, const FrameUniforms& u) {
@@ -100,16 +137,9 @@ void Renderer::BeginFrame(int width, int height, const FrameUniforms& u) {
   glFrontFace(GL_CW);  // clockwise triangles face the viewer
   glCullFace(GL_BACK);
   glDisable(GL_SCISSOR_TEST);
-  glUseProgram(litProgram_);
-  glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, u.viewProj.Data());
-  glUniform1i(su.texture, 0);
-  glUniform3f(su.lightDir, u.lightDirection.x, u.lightDirection.y, u.lightDirection.z);
-  glUniform3f(su.lightColor, u.lightColor.r, u.lightColor.g, u.lightColor.b);
-  glUniform3f(su.ambient, u.ambient.r, u.ambient.g, u.ambient.b);
-  glUniform3f(su.cameraPos, u.cameraPosition.x, u.cameraPosition.y, u.cameraPosition.z);
-  glUniform2f(su.fogRange, u.fog ? u.fogStart : 0.0f, u.fog ? u.fogEnd : 0.0f);
-  glUniform3f(su.fogColor, u.fogColor.r, u.fogColor.g, u.fogColor.b);
   glActiveTexture(GL_TEXTURE0);
+  uniforms_ = u;
+  ++frameNo_;  // every variant reloads the frame's uniforms on its first use
 }
 
 void Renderer::Clear(bool color, Color c, bool depth) {
@@ -153,7 +183,7 @@ void Renderer::UploadQuads(const std::vector<QuadVertex>& vertices) {
   glBindVertexArray(0);
 }
 
-void Renderer::ApplyState(const DrawState& s) {
+bool Renderer::ApplyState(const DrawState& s) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   bool blend = s.mode == RenderMode::Fade || s.mode == RenderMode::Transparent;
@@ -166,17 +196,19 @@ void Renderer::ApplyState(const DrawState& s) {
   }
   if (s.cull) glEnable(GL_CULL_FACE);
   else glDisable(GL_CULL_FACE);
-  glUniform1i(su.lit, s.lit ? 1 : 0);
-  glUniform1f(su.cutoff, s.mode == RenderMode::Cutout ? s.cutoff : -1.0f);
-  glUniform3f(su.emission, s.emission.r, s.emission.g, s.emission.b);
-  glBindTexture(GL_TEXTURE_2D, textures_.Get(s.texture ? s.texture : Texture2D::White()));
+  bool textured = s.texture && s.texture != Texture2D::White();
+  Variant* v = Use(s.lit, textured, s.mode == RenderMode::Cutout);
+  if (!v) return false;
+  glUniform1f(v->cutoff, s.cutoff);
+  glUniform3f(v->emission, s.emission.r, s.emission.g, s.emission.b);
+  if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(s.texture));
+  return true;
 }
 
 void Renderer::DrawMesh(const std::shared_ptr<Mesh>& mesh, const DrawState& s, size_t firstInstance, size_t count) {
   if (count == 0) return;
   const GpuMesh* g = meshes_.Get(mesh);
-  if (!g) return;
-  ApplyState(s);
+  if (!g || !ApplyState(s)) return;
   glBindVertexArray(g->vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   SetInstanceAttributes(firstInstance * sizeof(Instance));
@@ -185,8 +217,7 @@ void Renderer::DrawMesh(const std::shared_ptr<Mesh>& mesh, const DrawState& s, s
 }
 
 void Renderer::DrawQuads(size_t firstQuad, size_t quadCount, const DrawState& s) {
-  if (quadCount == 0) return;
-  ApplyState(s);
+  if (quadCount == 0 || !ApplyState(s)) return;
   glBindVertexArray(quadVao_);
   // No instance arrays here: the constant attributes give an identity model and white.
   glVertexAttrib4f(1, 0, 0, -1, 0);
@@ -207,8 +238,8 @@ void Renderer::DrawOverlay(const DrawList2D& list, int width, int height) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(uiProgram_);
-  glUniform2f(uiScreen, float(width), float(height));
-  glUniform1i(uiTexture, 0);
+  glUniform2f(uiScreen_, float(width), float(height));
+  glUniform1i(uiTexture_, 0);
   glBindVertexArray(uiVao_);
   EnsureQuadIndices(list.vertices.size() / 4);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
@@ -226,7 +257,6 @@ void Renderer::DrawOverlay(const DrawList2D& list, int width, int height) {
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
-  glUseProgram(litProgram_);
 }
 
 void Renderer::EndFrame() {

@@ -53,7 +53,7 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  bool ready() const { return litProgram_ && uiProgram_; }
+  bool ready() const { return sceneReady_ && uiProgram_; }
   // For the context it was made in; a renderer from a lost context must be dropped.
   uint64_t contextId() const { return contextId_; }
   void Abandon();  // the context is gone: forget every GL id
@@ -69,9 +69,21 @@ class Renderer {
   void EndFrame();
 
  private:
-  void ApplyState(const DrawState& s);
+  struct Variant {
+    unsigned program = 0;
+    int viewProj = -1, texture = -1, cutoff = -1, lightDir = -1, lightColor = -1, ambient = -1, emission = -1,
+        cameraPos = -1, fogRange = -1, fogColor = -1;
+    uint64_t frame = 0;  // the frame whose uniforms it holds
+  };
+  Variant* Use(bool lit, bool textured, bool alphaTest);
+  bool ApplyState(const DrawState& s);  // false when its program cannot be made
   void EnsureQuadIndices(size_t quads);
-  unsigned litProgram_ = 0, uiProgram_ = 0;
+  Variant variants_[16];
+  bool sceneReady_ = false;
+  uint64_t frameNo_ = 0;
+  FrameUniforms uniforms_;
+  unsigned uiProgram_ = 0;
+  int uiScreen_ = -1, uiTexture_ = -1;
   unsigned instanceVbo_ = 0, quadVao_ = 0, quadVbo_ = 0, quadEbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
   size_t quadIndexCapacity_ = 0;
   int width_ = 0, height_ = 0;

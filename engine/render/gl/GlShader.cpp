@@ -15,8 +15,9 @@ std::string ShaderHeader() {
 
 namespace {
 
-unsigned CompileStage(std::string_view name, GLenum stage, std::string_view src) {
+unsigned CompileStage(std::string_view name, GLenum stage, std::string_view src, std::string_view defines) {
   std::string full = ShaderHeader();
+  full += defines;
   full += src;
   const char* text = full.c_str();
   unsigned id = glCreateShader(stage);
@@ -39,9 +40,10 @@ unsigned CompileStage(std::string_view name, GLenum stage, std::string_view src)
 
 }  // namespace
 
-unsigned CompileProgram(std::string_view name, std::string_view vertexSrc, std::string_view fragmentSrc) {
-  unsigned vs = CompileStage(name, GL_VERTEX_SHADER, vertexSrc);
-  unsigned fs = CompileStage(name, GL_FRAGMENT_SHADER, fragmentSrc);
+unsigned CompileProgram(std::string_view name, std::string_view vertexSrc, std::string_view fragmentSrc,
+                        std::string_view defines) {
+  unsigned vs = CompileStage(name, GL_VERTEX_SHADER, vertexSrc, defines);
+  unsigned fs = CompileStage(name, GL_FRAGMENT_SHADER, fragmentSrc, defines);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);

@@ -9,7 +9,9 @@ namespace engine::gl {
 
 // The version header for the current context: "#version 330 core" or "#version 300 es".
 std::string ShaderHeader();
-// A linked program, or 0 after logging the compiler's message under `name`.
-unsigned CompileProgram(std::string_view name, std::string_view vertexSrc, std::string_view fragmentSrc);
+// A linked program, or 0 after logging the compiler's message under `name`. `defines`
+// (lines of "#define X") go right after the version header, for both stages.
+unsigned CompileProgram(std::string_view name, std::string_view vertexSrc, std::string_view fragmentSrc,
+                        std::string_view defines = {});
 
 }  // namespace engine::gl

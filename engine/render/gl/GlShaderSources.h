@@ -1,6 +1,7 @@
 // GLSL of the engine's programs, written for both GLSL 3.30 core and GLSL ES 3.00
-// (the version line is added at run time). Lit/unlit, alpha test and fog are uniforms,
-// so one program serves every 3D draw.
+// (the version line is added at run time). The scene program comes in variants chosen
+// by LIT, TEXTURED, ALPHA_TEST and FOG: a discard or an unused texture fetch would
+// slow every fragment of plain opaque meshes (a software rasteriser loses early depth).
 #pragma once
 
 namespace engine::gl {
@@ -23,9 +24,13 @@ out vec3 vWorld;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
+#ifdef LIT
   // Inverse-transpose of a rotation-and-scale matrix: divide by the squared scales.
   vec3 s2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
   vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-12)));
+#else
+  vNormal = aNormal;
+#endif
   vUv = aUv;
   vColor = aColor * iColor;
   vWorld = world.xyz;
@@ -39,7 +44,6 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
 uniform sampler2D uTexture;
-uniform int uLit;
 uniform float uCutoff;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -50,19 +54,25 @@ uniform vec2 uFogRange;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
   vec4 c = texture(uTexture, vUv) * vColor;
+#else
+  vec4 c = vColor;
+#endif
+#ifdef ALPHA_TEST
   if (c.a < uCutoff) discard;
+#endif
   vec3 rgb = c.rgb;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDir), 0.0);
-    rgb = c.rgb * (uAmbient + uLightColor * diffuse);
-  }
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  rgb = c.rgb * (uAmbient + uLightColor * diffuse);
+#endif
   rgb += uEmission;
-  if (uFogRange.y > uFogRange.x) {
-    float f = clamp((uFogRange.y - length(vWorld - uCameraPos)) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    rgb = mix(uFogColor, rgb, f);
-  }
+#ifdef FOG
+  float f = clamp((uFogRange.y - length(vWorld - uCameraPos)) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  rgb = mix(uFogColor, rgb, f);
+#endif
   fragColor = vec4(rgb, c.a);
 }
 )";
