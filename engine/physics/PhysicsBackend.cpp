@@ -60,7 +60,11 @@ Vec3 CenterOfMassOffset(const std::vector<ColliderShape>& solids) {
   return total > 0 ? sum / total : Vec3{};
 }
 
-PhysicsBackend::PhysicsBackend() { world.setGravity(btVector3(0, 0, 0)); }
+PhysicsBackend::PhysicsBackend() {
+  world.setGravity(btVector3(0, 0, 0));
+  // Static objects are re-bounded when placed, so each step only bounds what moves.
+  world.setForceUpdateAllAabbs(false);
+}
 
 PhysicsBackend::~PhysicsBackend() {
   for (auto& b : bodies) DropBody(*b);
@@ -105,7 +109,7 @@ void PhysicsBackend::BuildStandalone(ColliderProxy& p) {
   int flags = p.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (p.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
-  o.setActivationState(DISABLE_DEACTIVATION);
+  o.setActivationState(p.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   const Transform& t = p.collider->transform();
   o.setWorldTransform(PoseOf(t, p.shape.center));
   p.placedStamp = t.changeStamp();
@@ -139,6 +143,10 @@ void PhysicsBackend::BuildBody(BodyProxy& b) {
     // No solid volume: a point-like body that collides with nothing.
     b.shape = std::make_unique<btSphereShape>(0.05f);
     inertia = btVector3(1, 1, 1) * (0.1f * mass);
+  } else if (b.solids.size() == 1 && b.comOffset == Vec3{}) {
+    // One centred volume: its own shape, no compound around it.
+    b.shape = MakeBtShape(b.solidShapes[0]);
+    if (!b.kinematic) b.shape->calculateLocalInertia(mass, inertia);
   } else {
     auto compound = std::make_unique<btCompoundShape>();
     for (const ColliderShape& s : b.solidShapes) {

@@ -17,6 +17,7 @@ ColliderProxy* HitCollider(const btCollisionObject* o, int childIndex) {
   if (o->getUserIndex() == kTagCollider) return static_cast<ColliderProxy*>(o->getUserPointer());
   if (o->getUserIndex() != kTagBody) return nullptr;
   auto* b = static_cast<BodyProxy*>(o->getUserPointer());
+  if (!o->getCollisionShape()->isCompound()) childIndex = 0;
   if (childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) return nullptr;
   return b->solids[childIndex];
 }

@@ -1,5 +1,5 @@
 // Finding the trigger pairs that overlap at the placements a step produced: the
-// broad phase is brought up to date, then every candidate pair with a trigger and a
+// broad phase is brought up to date, then every cached candidate pair with a trigger and a
 // body is confirmed volume by volume with an exact test (penetration below zero).
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
@@ -34,6 +34,11 @@ struct Side {
   std::vector<Volume> Volumes() const {
     if (collider) return {{collider, object->getCollisionShape(), object->getWorldTransform()}};
     std::vector<Volume> out;
+    if (!object->getCollisionShape()->isCompound()) {
+      if (!body->solids.empty() && body->solids[0])
+        out.push_back({body->solids[0], object->getCollisionShape(), object->getWorldTransform()});
+      return out;
+    }
     auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
     for (int i = 0; i < compound->getNumChildShapes() && i < static_cast<int>(body->solids.size()); ++i)
       if (body->solids[i])
@@ -68,8 +73,9 @@ bool Penetrate(btCollisionWorld& world, const Side& sa, const Volume& a, const S
 }  // namespace
 
 std::vector<TriggerPair> PhysicsBackend::ScanTriggers() {
+  // Re-bounding what the step moved (active bodies, triggers riding on bodies) adds
+  // their new pairs to the cache at once; pairs gone stale fail the exact test.
   world.updateAabbs();
-  world.computeOverlappingPairs();
   std::vector<TriggerPair> now;
   btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
