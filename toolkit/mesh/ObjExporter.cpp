@@ -2,6 +2,12 @@
 // sub-mesh under its material. Indices in the text count from 1.
 #include "toolkit/mesh/ObjExporter.h"
 
+#include <fstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderers.h"
+#include "engine/scene/Entity.h"
 #include "toolkit/text/NumberText.h"
 
 using namespace engine;
@@ -61,6 +67,27 @@ std::string MeshToString(const Mesh& mesh, std::string_view name, std::span<cons
     out += '\n';
   }
   return out;
+}
+
+std::string MeshToString(const MeshFilter& holder) {
+  std::vector<std::string> materials;
+  if (auto* renderer = holder.entity().GetComponent<Renderer>())
+    for (const auto& material : renderer->sharedMaterials)
+      materials.push_back(material && !material->name.empty() ? material->name : std::string(kNoMaterialName));
+  static const Mesh kEmpty;
+  return MeshToString(holder.sharedMesh ? *holder.sharedMesh : kEmpty, holder.entity().name, materials);
+}
+
+bool MeshToFile(const MeshFilter& holder, const std::string& fileName) {
+  const std::string text = MeshToString(holder);
+  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+  file.write(text.data(), std::streamsize(text.size()));
+  file.close();
+  if (!file) {
+    Log::Error("ObjExporter: could not write \"" + fileName + "\"");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace ObjExporter

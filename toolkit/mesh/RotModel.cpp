@@ -1,0 +1,9 @@
+// RotModel's build on request: the lathe of its profile, placed by t.
+#include "toolkit/mesh/RotModel.h"
+
+#include "toolkit/mesh/Msh.h"
+
+void RotModel::UpdateMesh() {
+  Msh::Init(mesh_, entity());
+  Msh::RotModel(*mesh_, isFill, isDisUv, n, points, t);
+}
