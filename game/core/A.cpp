@@ -2,6 +2,7 @@
 #include "game/core/A.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "game/camera/CameraController.h"
 #include "game/characters/BotSpawner.h"
@@ -31,6 +32,7 @@ EnvSpawner& ES() { return EnvSpawner::Instance(); }
   return cached.Get();
 }
 
+Camera* Cam() { return Camera::main(); }
 ::FollowType FollowType() { return GC().followType; }
 std::vector<Ref<Character>>& Characters() { return BS().characters; }
 

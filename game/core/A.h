@@ -18,6 +18,9 @@ class BotSpawner;
 class EnvSpawner;
 class Player;
 class Character;
+namespace engine {
+class Camera;
+}
 
 namespace A {
 
@@ -31,6 +34,8 @@ EnvSpawner& ES();
 // The player's behaviour: the cached one while it lives, else the scene's first
 // (null when there is none).
 ::Player* Player();
+// The scene's main camera (null when there is none).
+engine::Camera* Cam();
 ::FollowType FollowType();
 std::vector<engine::Ref<Character>>& Characters();
 // The physics gravity vector of the current world.
