@@ -55,7 +55,8 @@ class Rigidbody : public Component {
   float angularDrag = 0.05f;
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
-  // The entity's world position; setting it teleports the body at once.
+  // The entity's world position; setting it moves the transform now and the body
+  // jumps there (no sweep, velocity kept) before the next step or ray cast.
   Vec3 position() const;
   void SetPosition(Vec3 p);
   // Moves the body to `p` during the next step (a kinematic body pushes what it meets).
