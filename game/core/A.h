@@ -8,6 +8,7 @@
 #include "engine/scene/Routine.h"
 #include "game/Enum.h"
 #include "game/ui/LeaderBoardData.h"
+#include "toolkit/text/A.h"
 
 class GameController;
 class CanvasController;

@@ -66,3 +66,7 @@ void LeaderBoardData::RemoveNames() {
   for (const Ref<Character>& c : A::Characters())
     if (c) c->RemoveName();
 }
+
+std::string LeaderBoardData::Format(const std::string& format, int place) const {
+  return A::Format(format, {"(name)", name, "(score)", score, "(score2)", score2, "(place)", place});
+}

@@ -32,4 +32,6 @@ struct LeaderBoardData {
   static void SetPlayerData(const std::string& name);
   // Hides every character's name display.
   static void RemoveNames();
+  // format with "(name)", "(score)", "(score2)" and "(place)" filled in.
+  std::string Format(const std::string& format, int place) const;
 };

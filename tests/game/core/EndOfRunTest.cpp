@@ -1,0 +1,63 @@
+// The ends of a run over the fake store: the writes land in one group, the end is
+// reported once, and nothing happens outside Playing.
+#include <gtest/gtest.h>
+
+#include "game/core/LevelSpawner.h"
+#include "game/run/Player.h"
+#include "game/ui/CanvasController.h"
+#include "tests/game/core/CoreFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class EndOfRun : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    {
+      World::BuildScope scope(*world);
+      world->CreateEntity("GameController").AddComponent<GameController>();
+      world->CreateEntity("Player").AddComponent<Player>().budget = 100;
+    }
+    Step();
+    analytics.events.clear();
+  }
+};
+
+TEST_F(EndOfRun, EachEndWritesInOneCommittedGroup) {
+  for (bool complete : {false, true}) {
+    SCOPED_TRACE(complete ? "level completed" : "game over");
+    prefs.committedGroups = 0;
+    GameController::State = GameState::Playing;
+    if (complete) {
+      A::LevelCompleted();
+    } else {
+      A::GameOver(false);
+    }
+    EXPECT_EQ(prefs.committedGroups, 1);
+    EXPECT_EQ(prefs.groupDepth, 0);
+  }
+}
+
+TEST_F(EndOfRun, OutsidePlayingNothingIsStoredReportedOrAsked) {
+  for (GameState state : {GameState::Starting, GameState::Pause, GameState::GameOver, GameState::LevelCompleted}) {
+    GameController::State = state;
+    A::GameOver(true);
+    A::LevelCompleted();
+    EXPECT_EQ(GameController::State, state);
+  }
+  EXPECT_TRUE(prefs.entries.count("IsWin") == 0);
+  EXPECT_TRUE(analytics.events.empty());
+  EXPECT_EQ(A::CC().resultAsked.requests, 0);
+}
+
+TEST_F(EndOfRun, TimedOutRunIsReportedAsAFailButShownComplete) {
+  GameController::State = GameState::Playing;
+  A::GameOver(true);
+  ASSERT_EQ(analytics.events.size(), 1u);
+  EXPECT_EQ(analytics.events[0].status, ProgressionStatus::Fail);
+  EXPECT_TRUE(A::CC().resultAsked.isComplete);
+}
+
+}  // namespace
