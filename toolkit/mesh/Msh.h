@@ -58,11 +58,9 @@ void IcoSphere(engine::Mesh& mesh, int subdivisions, float radius);
 void Torus(engine::Mesh& mesh, int majorSegments, int minorSegments, float majorRadius, float minorRadius,
            bool isVertexNormal);
 // Lathe of (radius, height) profile points about the y axis, each vertex then placed by tf.
-void RotModel(engine::Mesh& mesh, bool isFill, bool isDisUv, int n, std::span<const engine::Vec2> points,
-              const Tf& tf);
+void RotModel(engine::Mesh& mesh, bool isFill, bool isDisUv, int n, std::span<const engine::Vec2> points, const Tf& tf);
 // Box-section ribbon along a path; fewer than two points leave the mesh alone. dPos has no effect.
-void Road(engine::Mesh& mesh, bool isLoop, std::span<const engine::Vec3> points, engine::Vec3 dPos,
-          engine::Vec2 size);
+void Road(engine::Mesh& mesh, bool isLoop, std::span<const engine::Vec3> points, engine::Vec3 dPos, engine::Vec2 size);
 void SectorSegment(engine::Mesh& mesh, float r, float h, float dy, float staAng, float ang, int n, bool isSegment);
 
 }  // namespace Msh

@@ -20,8 +20,8 @@ void Cone(Mesh& mesh, int vertices, float radius1, float radius2, float depth, b
     Vec3 bottom{radius1 * c, -halfDepth, radius1 * s}, top{radius2 * c, halfDepth, radius2 * s};
     float u = float(i) / n;
     b.vertices.insert(b.vertices.end(), {bottom, top, bottom, top});
-    b.uv.insert(b.uv.end(), {{u, 0}, {u, 0.5f}, {0.75f + 0.25f * c, 0.75f - 0.25f * s},
-                             {0.25f + 0.25f * c, 0.75f + 0.25f * s}});
+    b.uv.insert(b.uv.end(),
+                {{u, 0}, {u, 0.5f}, {0.75f + 0.25f * c, 0.75f - 0.25f * s}, {0.25f + 0.25f * c, 0.75f + 0.25f * s}});
   }
   // Seam copies, so the last side quad reaches u = 1.
   b.vertices.push_back(b.vertices[0]);
@@ -31,7 +31,8 @@ void Cone(Mesh& mesh, int vertices, float radius1, float radius2, float depth, b
   for (int j = 0; j < n; ++j)
     for (int k = 0; k < 6; ++k) b.indices.push_back(4 * (j + UvUArr[k]) + UvVArr[k]);
   // Caps: fans around the first bottom-cap and top-cap vertices.
-  for (int m = 0; m + 3 <= n; ++m) b.indices.insert(b.indices.end(), {2, 4 * m + 6, 4 * m + 10, 3, 4 * m + 11, 4 * m + 7});
+  for (int m = 0; m + 3 <= n; ++m)
+    b.indices.insert(b.indices.end(), {2, 4 * m + 6, 4 * m + 10, 3, 4 * m + 11, 4 * m + 7});
 
   if (isVertexNormal)
     VsTsUvRn(mesh, b.vertices, b.indices, b.uv);

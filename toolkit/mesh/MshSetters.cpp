@@ -47,8 +47,7 @@ void Assign(std::vector<T>& dst, std::span<const T> src) {
 
 void CheckIndex(int index, size_t count) {
   if (index < 0 || size_t(index) >= count)
-    throw ProgrammingError("mesh index " + std::to_string(index) + " outside " + std::to_string(count) +
-                           " vertices");
+    throw ProgrammingError("mesh index " + std::to_string(index) + " outside " + std::to_string(count) + " vertices");
 }
 
 }  // namespace
@@ -114,14 +113,13 @@ void VsTsUvRn2(Mesh& mesh, std::span<const Vec3> vertices, std::span<const int> 
   VsTsUvRn(mesh, split.vertices, detail::Sequence(indices.size()), split.uv);
 }
 
-void VsTsNs(Mesh& mesh, std::span<const Vec3> vertices, std::span<const int> indices,
-            std::span<const Vec3> normals) {
+void VsTsNs(Mesh& mesh, std::span<const Vec3> vertices, std::span<const int> indices, std::span<const Vec3> normals) {
   VsTs(mesh, vertices, indices);
   Assign(mesh.normals, normals);
 }
 
-void VsTsNsUv(Mesh& mesh, std::span<const Vec3> vertices, std::span<const int> indices,
-              std::span<const Vec3> normals, std::span<const Vec2> uv) {
+void VsTsNsUv(Mesh& mesh, std::span<const Vec3> vertices, std::span<const int> indices, std::span<const Vec3> normals,
+              std::span<const Vec2> uv) {
   VsTsUv(mesh, vertices, indices, uv);
   Assign(mesh.normals, normals);
 }

@@ -9,7 +9,9 @@ void PrimitiveShape::Rebuild() {
   Msh::Init(mesh, entity());
   engine::Mesh& m = *mesh;
   switch (type) {
-    case PrimitiveShapeType::Box: Msh::Box(m, boxSize); break;
+    case PrimitiveShapeType::Box:
+      Msh::Box(m, boxSize);
+      break;
     case PrimitiveShapeType::Cone:
       Msh::Cone(m, coneVertices, coneRadius1, coneRadius2, coneDepth, isVertexNormal);
       break;
@@ -19,7 +21,9 @@ void PrimitiveShape::Rebuild() {
     case PrimitiveShapeType::UvSphere:
       Msh::UvSphere(m, uvSphereSegments, uvSphereRings, uvSphereRadius, isVertexNormal);
       break;
-    case PrimitiveShapeType::IcoSphere: Msh::IcoSphere(m, icoSphereSubdivisions, icoSphereRadius); break;
+    case PrimitiveShapeType::IcoSphere:
+      Msh::IcoSphere(m, icoSphereSubdivisions, icoSphereRadius);
+      break;
     case PrimitiveShapeType::Torus:
       Msh::Torus(m, torusMajorSegments, torusMinorSegments, torusMajorRadius, torusMinorRadius, isVertexNormal);
       break;

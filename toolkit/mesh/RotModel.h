@@ -10,9 +10,9 @@
 
 class RotModel : public engine::Behaviour {
  public:
-  bool isFill = true;   // close both ends of the profile on the axis
-  bool isDisUv = true;  // texture v follows the profile's arc length
-  int n = 8;            // steps around the axis
+  bool isFill = true;                                               // close both ends of the profile on the axis
+  bool isDisUv = true;                                              // texture v follows the profile's arc length
+  int n = 8;                                                        // steps around the axis
   std::vector<engine::Vec2> points{{-0.5f, -0.5f}, {-0.5f, 0.5f}};  // (radius, height) pairs
   Tf t;
 

@@ -10,10 +10,14 @@ using meshtest::Near;
 namespace {
 
 TEST(MeshBox, FacesCarryTheirNormalAndTheirCellOfTheTextureCross) {
-  struct FaceCase { const char* name; Vec3 normal; Vec2 cellMin; };
+  struct FaceCase {
+    const char* name;
+    Vec3 normal;
+    Vec2 cellMin;
+  };
   const float third = 1.0f / 3.0f;
-  const FaceCase faces[] = {{"left", {-1, 0, 0}, {0, third}},      {"right", {1, 0, 0}, {0.5f, third}},
-                            {"down", {0, -1, 0}, {0.25f, 0}},      {"up", {0, 1, 0}, {0.25f, 2 * third}},
+  const FaceCase faces[] = {{"left", {-1, 0, 0}, {0, third}},     {"right", {1, 0, 0}, {0.5f, third}},
+                            {"down", {0, -1, 0}, {0.25f, 0}},     {"up", {0, 1, 0}, {0.25f, 2 * third}},
                             {"back", {0, 0, -1}, {0.25f, third}}, {"forward", {0, 0, 1}, {0.75f, third}}};
   Mesh mesh;
   Msh::Box(mesh, {1, 2, 4});

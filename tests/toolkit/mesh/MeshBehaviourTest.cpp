@@ -67,8 +67,7 @@ TEST(MeshInit, MakesTheMeshOnceSharesItAndAddsAStandardMaterialOnlyWhenNone) {
   dressed.GetComponent<MeshRenderer>()->sharedMaterials.push_back(own);
   std::shared_ptr<Mesh> other;
   Msh::Init(other, dressed);
-  EXPECT_EQ(dressed.GetComponent<MeshRenderer>()->sharedMaterials,
-            std::vector<std::shared_ptr<Material>>{own});
+  EXPECT_EQ(dressed.GetComponent<MeshRenderer>()->sharedMaterials, std::vector<std::shared_ptr<Material>>{own});
 }
 
 TEST(MeshInit, MissingComponentsAreLoggedAndNeverAdded) {
@@ -86,25 +85,47 @@ TEST(MeshInit, MissingComponentsAreLoggedAndNeverAdded) {
 
 struct ShapeCase {
   PrimitiveShapeType type;
-  std::function<void(PrimitiveShape&)> set;      // non-default fields
-  std::function<void(Mesh&)> expected;           // the same build done directly
+  std::function<void(PrimitiveShape&)> set;  // non-default fields
+  std::function<void(Mesh&)> expected;       // the same build done directly
 };
 
 TEST(PrimitiveShape, RebuildsItsTypeFromItsOwnFieldsEveryFrame) {
   const Tf placement({1, 2, 3}, Vec3{0, 30, 10}, {2, 1, 1});
   const ShapeCase cases[] = {
-      {PrimitiveShapeType::Box, [](PrimitiveShape& p) { p.boxSize = {1, 2, 3}; },
-       [](Mesh& m) { Msh::Box(m, {1, 2, 3}); }},
+      {PrimitiveShapeType::Box,
+       [](PrimitiveShape& p) {
+         p.boxSize = {1, 2, 3};
+       },
+       [](Mesh& m) {
+         Msh::Box(m, {1, 2, 3});
+       }},
       {PrimitiveShapeType::Cone,
-       [](PrimitiveShape& p) { p.coneVertices = 9; p.coneRadius1 = 2; p.coneRadius2 = 1; p.coneDepth = 3; },
+       [](PrimitiveShape& p) {
+         p.coneVertices = 9;
+         p.coneRadius1 = 2;
+         p.coneRadius2 = 1;
+         p.coneDepth = 3;
+       },
        [](Mesh& m) { Msh::Cone(m, 9, 2, 1, 3, true); }},
       {PrimitiveShapeType::Cylinder,
-       [](PrimitiveShape& p) { p.cylinderVertices = 7; p.cylinderRadius = 1.5f; p.cylinderDepth = 4; },
+       [](PrimitiveShape& p) {
+         p.cylinderVertices = 7;
+         p.cylinderRadius = 1.5f;
+         p.cylinderDepth = 4;
+       },
        [](Mesh& m) { Msh::Cone(m, 7, 1.5f, 1.5f, 4, true); }},
       {PrimitiveShapeType::UvSphere,
-       [](PrimitiveShape& p) { p.uvSphereSegments = 10; p.uvSphereRings = 6; p.uvSphereRadius = 2; },
+       [](PrimitiveShape& p) {
+         p.uvSphereSegments = 10;
+         p.uvSphereRings = 6;
+         p.uvSphereRadius = 2;
+       },
        [](Mesh& m) { Msh::UvSphere(m, 10, 6, 2, true); }},
-      {PrimitiveShapeType::IcoSphere, [](PrimitiveShape& p) { p.icoSphereSubdivisions = 3; p.icoSphereRadius = 2; },
+      {PrimitiveShapeType::IcoSphere,
+       [](PrimitiveShape& p) {
+         p.icoSphereSubdivisions = 3;
+         p.icoSphereRadius = 2;
+       },
        [](Mesh& m) { Msh::IcoSphere(m, 3, 2); }},
       {PrimitiveShapeType::Torus,
        [](PrimitiveShape& p) {
@@ -184,7 +205,8 @@ TEST(ObjExporter, AnUnwritableFileIsLoggedNotThrown) {
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("/nonexistent-dir/x.obj"), std::string::npos);
   // No mesh yet: an empty mesh's text.
-  EXPECT_EQ(ObjExporter::MeshToString(*e.GetComponent<MeshFilter>()), "g Crate\n\n\n\nusemtl default\nusemap default\n");
+  EXPECT_EQ(ObjExporter::MeshToString(*e.GetComponent<MeshFilter>()),
+            "g Crate\n\n\n\nusemtl default\nusemap default\n");
 }
 
 }  // namespace

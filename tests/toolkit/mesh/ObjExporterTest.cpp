@@ -1,9 +1,9 @@
 // OBJ text: the exact layout for a small mesh, corner forms for meshes lacking texture coordinates
 // or normals, and a round trip of built shapes through a real OBJ reader (Assimp).
-#include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <assimp/Importer.hpp>
 #include <functional>
 #include <string>
 
@@ -38,7 +38,11 @@ TEST(ObjExporter, WritesTheDocumentedLayout) {
 }
 
 TEST(ObjExporter, LeavesOutWhatTheMeshLacks) {
-  struct CornerCase { const char* name; bool keepUv, keepNormals; const char* face; };
+  struct CornerCase {
+    const char* name;
+    bool keepUv, keepNormals;
+    const char* face;
+  };
   const CornerCase cases[] = {{"both", true, true, "f 1/1/1 2/2/2 3/3/3\n"},
                               {"no uv", false, true, "f 1//1 2//2 3//3\n"},
                               {"no normals", true, false, "f 1/1 2/2 3/3\n"},
@@ -66,11 +70,19 @@ const aiScene* ReadObj(Assimp::Importer& importer, const std::string& text, unsi
 TEST(ObjExporter, ShapesReadBackThroughARealObjReader) {
   const Vec3 path[] = {{0, 0, 0}, {1, 0, 3}, {4, 0, 4}};
   const RoundTripCase cases[] = {
-      {"box", [](Mesh& m) { Msh::Box(m, {1, 2, 3}); }, false},
+      {"box",
+       [](Mesh& m) {
+         Msh::Box(m, {1, 2, 3});
+       },
+       false},
       {"torus", [](Mesh& m) { Msh::Torus(m, 48, 12, 0.5f, 0.125f, true); }, false},
       {"uv sphere", [](Mesh& m) { Msh::UvSphere(m, 32, 16, 0.5f, true); }, false},
       {"icosphere (no uv)", [](Mesh& m) { Msh::IcoSphere(m, 2, 0.5f); }, false},
-      {"road", [&](Mesh& m) { Msh::Road(m, false, path, {}, {1, 0.2f}); }, true},
+      {"road",
+       [&](Mesh& m) {
+         Msh::Road(m, false, path, {}, {1, 0.2f});
+       },
+       true},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -31,10 +31,13 @@ TEST(MeshRoad, TextureGivesEachSideAQuarterAndRunsAlongThePath) {
   Mesh mesh;
   Msh::Road(mesh, false, points, {}, {1, 1});
   ASSERT_EQ(mesh.uv.size(), size_t(24 * 3 - 12));
-  struct UvCase { size_t index; Vec2 uv; };
+  struct UvCase {
+    size_t index;
+    Vec2 uv;
+  };
   // v steps by 1 / (N - 1) per segment; the end cap (index 48 on) sits at the last step.
-  const UvCase cases[] = {{0, {0, 0}},           {1, {0, 0.5f}},  {2, {0.25f, 0}}, {5, {0.25f, 0.5f}},
-                          {6 * 3 + 5, {1, 0.5f}}, {24, {0, 0.5f}}, {47, {1, 1}},    {48, {0, 1}}};
+  const UvCase cases[] = {{0, {0, 0}},     {1, {0, 0.5f}}, {2, {0.25f, 0}}, {5, {0.25f, 0.5f}}, {6 * 3 + 5, {1, 0.5f}},
+                          {24, {0, 0.5f}}, {47, {1, 1}},   {48, {0, 1}}};
   for (auto& c : cases) EXPECT_TRUE(Near(mesh.uv[c.index], c.uv)) << c.index;
 }
 
@@ -67,7 +70,11 @@ TEST(MeshSectorSegment, SectorClosesThroughTheCentreSegmentAlongTheChord) {
   const float d = 2 * std::sqrt(0.5f);
   const Vec3 arcStart{d, 2.5f, d}, arcEnd{-d, 2.5f, d}, centre{0, 2.5f, 0};
   // The last wall closes back to the arc's start: from the centre (sector) or along the chord (segment).
-  struct SlabCase { bool isSegment; int distinct; Vec3 lastWallFrom; };
+  struct SlabCase {
+    bool isSegment;
+    int distinct;
+    Vec3 lastWallFrom;
+  };
   const SlabCase cases[] = {{false, 12, centre}, {true, 10, arcEnd}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.isSegment ? "segment" : "sector");

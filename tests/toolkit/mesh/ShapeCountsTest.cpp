@@ -20,7 +20,11 @@ struct CountCase {
 
 TEST(MeshShapes, BuildsTheDocumentedCounts) {
   const CountCase cases[] = {
-      {"box", [](Mesh& m) { Msh::Box(m, {1, 1, 1}); }, 24, 36, 8},
+      {"box",
+       [](Mesh& m) {
+         Msh::Box(m, {1, 1, 1});
+       },
+       24, 36, 8},
       {"cone 32 smooth", [](Mesh& m) { Msh::Cone(m, 32, 0.5f, 0, 1, true); }, 130, 372, 33},
       {"cone 32 flat", [](Mesh& m) { Msh::Cone(m, 32, 0.5f, 0, 1, false); }, 372, 372, 33},
       {"cylinder 32", [](Mesh& m) { Msh::Cone(m, 32, 0.5f, 0.5f, 1, true); }, 130, 372, 64},
@@ -39,12 +43,13 @@ TEST(MeshShapes, BuildsTheDocumentedCounts) {
       {"torus 48x12", [](Mesh& m) { Msh::Torus(m, 48, 12, 0.5f, 0.125f, true); }, 637, 3456, 576},
       {"torus 48x12 flat", [](Mesh& m) { Msh::Torus(m, 48, 12, 0.5f, 0.125f, false); }, 3456, 3456, 576},
       {"torus 0 segments: empty", [](Mesh& m) { Msh::Torus(m, 0, 12, 0.5f, 0.125f, true); }, 0, 0, 0},
-      {"lathe defaults",
-       [](Mesh& m) { Msh::RotModel(m, true, true, 8, kLatheDefaults, Tf()); }, 144, 144,
-       18},
-      {"lathe 0 steps: empty",
-       [](Mesh& m) { Msh::RotModel(m, true, true, 0, kLatheDefaults, Tf()); }, 0, 0, 0},
-      {"road of two points", [](Mesh& m) { Msh::Road(m, false, kTwoPoints, {}, {2, 1}); }, 36, 36, 8},
+      {"lathe defaults", [](Mesh& m) { Msh::RotModel(m, true, true, 8, kLatheDefaults, Tf()); }, 144, 144, 18},
+      {"lathe 0 steps: empty", [](Mesh& m) { Msh::RotModel(m, true, true, 0, kLatheDefaults, Tf()); }, 0, 0, 0},
+      {"road of two points",
+       [](Mesh& m) {
+         Msh::Road(m, false, kTwoPoints, {}, {2, 1});
+       },
+       36, 36, 8},
       {"sector n 4", [](Mesh& m) { Msh::SectorSegment(m, 1, 1, 0, 90, 90, 4, false); }, 60, 60, 12},
       {"segment n 4", [](Mesh& m) { Msh::SectorSegment(m, 1, 1, 0, 90, 90, 4, true); }, 54, 54, 10},
   };

@@ -16,10 +16,10 @@ TEST(MeshUvSphere, RingsRunFromSouthToNorthWithSeamAndPoleCopies) {
   Mesh mesh;
   Msh::UvSphere(mesh, S, R, radius, true);
   ASSERT_EQ(int(mesh.vertices.size()), B + 2 * S);
-  EXPECT_LT(mesh.vertices[0].y, 0);                  // ring 1 is next to the south pole
-  EXPECT_GT(mesh.vertices[a * (R - 2)].y, 0);        // ring R-1 next to the north pole
+  EXPECT_LT(mesh.vertices[0].y, 0);            // ring 1 is next to the south pole
+  EXPECT_GT(mesh.vertices[a * (R - 2)].y, 0);  // ring R-1 next to the north pole
   for (int k = 0; k < R - 1; ++k) {
-    EXPECT_LT(mesh.vertices[a * k].x, 0) << k;        // column 0 on the -x side
+    EXPECT_LT(mesh.vertices[a * k].x, 0) << k;                                      // column 0 on the -x side
     EXPECT_TRUE(Near(mesh.vertices[a * k + S], mesh.vertices[a * k], 1e-5f)) << k;  // seam column
     EXPECT_TRUE(Near(mesh.uv[a * k + S], {1, float(k + 1) / R})) << k;
   }

@@ -18,7 +18,10 @@ TEST(MeshTorus, SeamsRepeatAndNormalsAreTheTubeOffsets) {
   for (int i = 0; i <= m; ++i) EXPECT_TRUE(Near(mesh.vertices[M * (m + 1) + i], mesh.vertices[i])) << i;
   for (int a = 0; a <= M; ++a) EXPECT_TRUE(Near(mesh.vertices[a * (m + 1) + m], mesh.vertices[a * (m + 1)])) << a;
   // a = 12 (90 degrees round the ring): i = 3 is the top of the tube, i = 6 its inner side.
-  struct TubeCase { int i; Vec3 position, normal; };
+  struct TubeCase {
+    int i;
+    Vec3 position, normal;
+  };
   const TubeCase tube[] = {{3, {0, 0.125f, 0.5f}, {0, 0.125f, 0}}, {6, {0, 0, 0.375f}, {0, 0, -0.125f}}};
   for (auto& c : tube) {
     const int v = 12 * (m + 1) + c.i;

@@ -26,7 +26,10 @@ struct ConvexCase {
 
 TEST(MeshWinding, ConvexShapesFaceAwayFromTheirCentre) {
   const ConvexCase cases[] = {
-      {"box", [](Mesh& m) { Msh::Box(m, {1, 2, 3}); }},
+      {"box",
+       [](Mesh& m) {
+         Msh::Box(m, {1, 2, 3});
+       }},
       {"cone", [](Mesh& m) { Msh::Cone(m, 32, 0.5f, 0, 1, true); }},
       {"cylinder flat", [](Mesh& m) { Msh::Cone(m, 7, 0.5f, 0.5f, 2, false); }},
       {"frustum", [](Mesh& m) { Msh::Cone(m, 5, 1, 0.25f, 1, true); }},
@@ -36,7 +39,10 @@ TEST(MeshWinding, ConvexShapesFaceAwayFromTheirCentre) {
       {"icosphere 3", [](Mesh& m) { Msh::IcoSphere(m, 3, 1); }},
       {"sector", [](Mesh& m) { Msh::SectorSegment(m, 2, 1, 3, 90, 90, 4, false); }},
       {"segment", [](Mesh& m) { Msh::SectorSegment(m, 2, 1, 3, 30, 120, 6, true); }},
-      {"straight road", [](Mesh& m) { Msh::Road(m, false, kStraight, {}, {2, 1}); }},
+      {"straight road",
+       [](Mesh& m) {
+         Msh::Road(m, false, kStraight, {}, {2, 1});
+       }},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
