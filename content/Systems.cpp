@@ -5,10 +5,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
-#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/UiOverlays.h"
 
 void AddContentSystems(engine::World& world, engine::Display&) {
   engine::PhysicsWorld::Of(world);
-  world.AddSystem<engine::RenderSystem>();
-  world.AddSystem<engine::CanvasSystem>();
+  engine::AddUiOverlays(world.AddSystem<engine::RenderSystem>());
 }
