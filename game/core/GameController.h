@@ -97,7 +97,7 @@ class GameController : public Singleton<GameController> {
 template <class T, class V>
 void GameController::VarTimeSet(T& obj, std::string name, V value, float time) {
   static_assert(std::is_base_of_v<engine::Object, T>, "the delayed setter needs a scene object");
-  VarTime<V>* field = obj.template FindField<VarTime<V>>(name);
+  VarTime<V>* field = A::Field<VarTime<V>>(obj, name);
   if (!field) throw engine::ProgrammingError("VarTimeSet: no VarTime field called " + name);
   *field = VarTime<V>(field->value, engine::Time::time);
   StartRoutine(VarTimeRoutine<T, V>(engine::Ref<T>(&obj), std::move(name), std::move(value), time));
@@ -108,7 +108,7 @@ engine::Routine GameController::VarTimeRoutine(engine::Ref<T> obj, std::string n
   co_await engine::Wait(time + 0.001f);
   T* target = obj.Get();
   if (!target) co_return;
-  VarTime<V>* field = target->template FindField<VarTime<V>>(name);
+  VarTime<V>* field = A::Field<VarTime<V>>(*target, name);
   if (field && engine::Time::time >= field->time + time) *field = VarTime<V>(std::move(value), engine::Time::time);
 }
 

@@ -35,6 +35,17 @@ TEST(StartupWait, WithoutRemoteConfigMainLoadsInTheFrameThatReachesTwoSeconds) {
   EXPECT_EQ(log.CountContaining("False"), 1);
 }
 
+// Quarter-second frames add up to exactly 2 s: the eighth frame proceeds, not the ninth.
+TEST(StartupWait, ReachingExactlyTwoSecondsIsEnough) {
+  LogCapture log;
+  GameHarness game;
+  game.Load("Startup");
+  game.Step(7, 0.25f);
+  EXPECT_EQ(game.world().sceneName(), "Startup");
+  game.Step(1, 0.25f);
+  EXPECT_EQ(game.world().sceneName(), "Main");
+}
+
 TEST(StartupWait, ValidRemoteConfigLoadsMainInTheFirstFrameAndKeepsTheAbValue) {
   LogCapture log;
   GameHarness game;

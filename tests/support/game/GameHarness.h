@@ -53,10 +53,10 @@ class GameHarness {
 
   void Load(const std::string& scene) { world_->LoadSceneNow(scene); }
 
-  void Step(int frames = 1) {
+  void Step(int frames = 1, float dt = kFrame) {
     for (int i = 0; i < frames; ++i) {
-      engine::Input::BeginFrame(kFrame);
-      world_->Step(kFrame);
+      engine::Input::BeginFrame(dt);
+      world_->Step(dt);
     }
   }
 
