@@ -77,7 +77,11 @@ NumBuf Write(float value) {
   auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(f), std::chars_format::scientific, 6);
   std::string_view text(sci, res.ptr - sci);
   size_t ePos = text.find('e');
-  int exp = std::atoi(sci + ePos + 1);
+  // to_chars does not terminate its output, so the exponent is read within the text.
+  int exp = 0;
+  std::string_view expText = text.substr(ePos + 1);
+  if (!expText.empty() && expText.front() == '+') expText.remove_prefix(1);
+  std::from_chars(expText.data(), expText.data() + expText.size(), exp);
   char digits[8];
   digits[0] = sci[0];
   std::memcpy(digits + 1, sci + 2, 6);
