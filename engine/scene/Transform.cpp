@@ -13,9 +13,9 @@ namespace engine {
 namespace {
 uint64_t nextStamp = 2;
 
-// child = parent * TRS(t, q, s) for affine matrices (bottom row 0 0 0 1): each child
-// column is a blend of the parent's columns, four lanes at a time, with no full 4x4
-// product. This is the hot path of deep hierarchies.
+// child = parent * local for affine matrices (bottom row 0 0 0 1): each child column
+// is a blend of the parent's columns, four lanes at a time, with no full 4x4 product.
+// This is the hot path of deep hierarchies.
 using Lanes = float __attribute__((vector_size(16)));
 struct Columns {
   Lanes c0, c1, c2, c3;
@@ -27,15 +27,10 @@ Columns Load(const Mat4& m) {
   return r;
 }
 
-Columns Compose(const Columns& a, Vec3 t, Quat q, Vec3 s) {
-  float x = q.x, y = q.y, z = q.z, w = q.w;
-  return {a.c0 * ((1 - 2 * (y * y + z * z)) * s.x) + a.c1 * (2 * (x * y + z * w) * s.x) +
-              a.c2 * (2 * (x * z - y * w) * s.x),
-          a.c0 * (2 * (x * y - z * w) * s.y) + a.c1 * ((1 - 2 * (x * x + z * z)) * s.y) +
-              a.c2 * (2 * (y * z + x * w) * s.y),
-          a.c0 * (2 * (x * z + y * w) * s.z) + a.c1 * (2 * (y * z - x * w) * s.z) +
-              a.c2 * ((1 - 2 * (x * x + y * y)) * s.z),
-          a.c0 * t.x + a.c1 * t.y + a.c2 * t.z + a.c3};
+// a * b for affine matrices: each column of b blends a's columns.
+Columns Multiply(const Columns& a, const Mat4& b) {
+  auto col = [&](int c) { return a.c0 * b.m[c][0] + a.c1 * b.m[c][1] + a.c2 * b.m[c][2]; };
+  return {col(0), col(1), col(2), col(3) + a.c3};
 }
 }  // namespace
 
@@ -50,9 +45,16 @@ void Transform::Invalidate() {
 
 void Transform::UpdateCache() const {
   if (!dirty_) return;
-  Columns m = Compose(parent_ ? Load(parent_->localToWorldMatrix()) : Load(Mat4::Identity()), localPosition_,
-                      localRotation_, localScale_);
-  std::memcpy(world_.m, &m, sizeof m);
+  if (localDirty_) {
+    local_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    localDirty_ = false;
+  }
+  if (parent_) {
+    Columns m = Multiply(Load(parent_->localToWorldMatrix()), local_);
+    std::memcpy(world_.m, &m, sizeof m);
+  } else {
+    world_ = local_;
+  }
   stamp_ = nextStamp++;
   dirty_ = false;
 }
@@ -82,9 +84,9 @@ const Mat4& Transform::localToWorldMatrix() const {
   return world_;
 }
 
-void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; Invalidate(); }
-void Transform::SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); Invalidate(); }
-void Transform::SetLocalScale(Vec3 s) { localScale_ = s; Invalidate(); }
+void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; localDirty_ = true; Invalidate(); }
+void Transform::SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); localDirty_ = true; Invalidate(); }
+void Transform::SetLocalScale(Vec3 s) { localScale_ = s; localDirty_ = true; Invalidate(); }
 
 Vec3 Transform::position() const { return localToWorldMatrix().GetPosition(); }
 Quat Transform::rotation() const { UpdateRotationCache(); return worldRotation_; }

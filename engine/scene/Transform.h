@@ -99,6 +99,8 @@ class Transform {
 
   mutable bool dirty_ = true;
   mutable bool rotationDirty_ = true;
+  mutable bool localDirty_ = true;
+  mutable Mat4 local_;  // TRS of the local values, rebuilt only when they change
   mutable Mat4 world_;
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_{1, 1, 1};
