@@ -1,0 +1,4 @@
+// Registration of the buyer and house templates.
+#include "content/run/trade/TradeTemplates.h"
+
+void RegisterTradeTemplates() {}
