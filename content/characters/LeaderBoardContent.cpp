@@ -1,0 +1,119 @@
+// The look of the leaderboard: panel, rows, badges and texts.
+#include "content/characters/LeaderBoardContent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/Tuning.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "game/ui/LeaderBoard.h"
+
+using namespace engine;
+
+namespace {
+
+struct BoardStyle {
+  int rows;
+  Vec2 rowSize;  // canvas units
+  float gap;     // between rows and around them
+  int fontSize;
+  bool badges;   // a rank badge at the left of each row
+};
+
+constexpr BoardStyle kHudStyle{tuning::kHudBoardRows, {230, 34}, 4, 21, false};
+constexpr BoardStyle kResultStyle{tuning::kResultBoardRows, {400, 54}, 8, 28, true};
+constexpr Color kPanelColour{0.07f, 0.09f, 0.2f, 0.55f};
+constexpr Color kBadgeColour{1, 0.78f, 0.2f, 1};
+constexpr Color kInk{0.1f, 0.11f, 0.2f, 1};
+
+// A white rounded rectangle at the pixel size it is shown, so its corners stay round.
+std::shared_ptr<Sprite> RoundedSprite(int w, int h, float radius) {
+  auto tex = std::make_shared<Texture2D>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (w - radius), 0.0f});
+      const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (h - radius), 0.0f});
+      const float edge = radius - std::hypot(dx, dy);  // >0 inside
+      tex->SetPixel(x, y, {1, 1, 1, std::clamp(edge + 0.5f, 0.0f, 1.0f)});
+    }
+  tex->Apply();
+  return Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 1);
+}
+
+Image& AddImage(Entity& e, std::shared_ptr<Sprite> sprite, Color colour) {
+  Image& img = e.AddComponent<Image>();
+  img.sprite = std::move(sprite);
+  img.color = colour;
+  img.raycastTarget = false;
+  return img;
+}
+
+Text& AddLabel(World& w, Entity& parent, const char* name, Rect area, int size, TextAnchor align) {
+  Entity& e = w.CreateEntity(name, &parent.transform());
+  auto& rt = e.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = {0, 0.5f};
+  rt.pivot = {0, 0.5f};
+  rt.anchoredPosition = {area.x, area.y};
+  rt.sizeDelta = {area.width, area.height};
+  Text& t = e.AddComponent<Text>();
+  t.fontSize = size;
+  t.alignment = align;
+  t.wordWrap = false;
+  t.raycastTarget = false;
+  return t;
+}
+
+void AddBadge(World& w, Entity& row, const BoardStyle& st, int place) {
+  const float side = st.rowSize.y - 12;
+  Entity& badge = w.CreateEntity("Badge", &row.transform());
+  auto& rt = badge.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0.5f};
+  rt.anchoredPosition = {8, 0};
+  rt.sizeDelta = {side, side};
+  AddImage(badge, RoundedSprite(static_cast<int>(side), static_cast<int>(side), side * 0.5f), kBadgeColour);
+  Text& n = AddLabel(w, badge, "Place", Rect(0, 0, side, side), st.fontSize - 4, TextAnchor::MiddleCenter);
+  n.text = std::to_string(place);
+  n.color = kInk;
+}
+
+// Row i: its background image, then (result boards) the badge, then the name text.
+void AddRow(World& w, Entity& board, const BoardStyle& st, int i, const std::shared_ptr<Sprite>& rowSprite) {
+  Entity& row = w.CreateEntity("Row" + std::to_string(i + 1), &board.transform());
+  auto& rt = row.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 1};
+  rt.sizeDelta = st.rowSize;
+  rt.anchoredPosition = {0, -(st.gap + i * (st.rowSize.y + st.gap))};
+  AddImage(row, rowSprite, Color::Clear());
+  if (st.badges) AddBadge(w, row, st, i + 1);
+  const float left = st.badges ? st.rowSize.y + 4 : 12;
+  Text& name = AddLabel(w, row, "Name", Rect(left, 0, st.rowSize.x - left - 10, st.rowSize.y), st.fontSize,
+                        st.badges ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft);
+  name.color = Color::White();
+  name.entity().AddComponent<Shadow>().effectDistance = {1.5f, -1.5f};
+}
+
+}  // namespace
+
+LeaderBoard& BuildLeaderBoard(World& world, Transform* parent, bool resultMode) {
+  const BoardStyle& st = resultMode ? kResultStyle : kHudStyle;
+  Entity& board = world.CreateEntity(resultMode ? "ResultLeaderBoard" : "HudLeaderBoard", parent);
+  auto& rt = board.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 1};
+  rt.sizeDelta = {st.rowSize.x + 2 * st.gap, st.rows * (st.rowSize.y + st.gap) + st.gap};
+  AddImage(board, RoundedSprite(static_cast<int>(rt.sizeDelta.x), static_cast<int>(rt.sizeDelta.y), 14),
+           kPanelColour);
+  auto rowSprite = RoundedSprite(static_cast<int>(st.rowSize.x), static_cast<int>(st.rowSize.y), st.rowSize.y * 0.3f);
+  for (int i = 0; i < st.rows; ++i) AddRow(world, board, st, i, rowSprite);
+  LeaderBoard& lb = board.AddComponent<LeaderBoard>();
+  lb.isHud = !resultMode;
+  lb.nameChild = st.badges ? "1" : "0";
+  lb.nameFormat = resultMode ? "(name)" : "(place). (name)";
+  return lb;
+}

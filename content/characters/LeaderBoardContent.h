@@ -1,0 +1,15 @@
+// The leaderboard widget the screens place: a rounded panel of row widgets driven by
+// LeaderBoard. HUD boards are compact (place and name); result boards are wider,
+// with a rank badge per row, and shrink to the rows they show.
+#pragma once
+
+namespace engine {
+class World;
+class Transform;
+}  // namespace engine
+class LeaderBoard;
+
+// Builds a board under `parent` (a canvas widget). Its RectTransform is anchored at the
+// top centre of the parent with its pivot at its own top edge, so a board that shrinks
+// keeps its top row in place; callers move it by anchors and anchoredPosition.
+LeaderBoard& BuildLeaderBoard(engine::World& world, engine::Transform* parent, bool resultMode);
