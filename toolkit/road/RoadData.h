@@ -11,17 +11,13 @@
 enum class RoadDir { LD = 0, FD = 1, RD = 2, L = 3, F = 4, R = 5, LU = 6, FU = 7, RU = 8 };
 
 // The offset of each code as (right, up, forward), indexed by the code's value.
+// clang-format off
 inline constexpr std::array<engine::Vec3i, 9> kRoadDirOffsets = {{
-    {-1, -1, 0},
-    {0, -1, 1},
-    {1, -1, 0},  // LD FD RD
-    {-1, 0, 0},
-    {0, 0, 1},
-    {1, 0, 0},  // L  F  R
-    {-1, 1, 0},
-    {0, 1, 1},
-    {1, 1, 0},  // LU FU RU
+    {-1, -1, 0}, {0, -1, 1}, {1, -1, 0},  // LD FD RD
+    {-1, 0, 0},  {0, 0, 1},  {1, 0, 0},   // L  F  R
+    {-1, 1, 0},  {0, 1, 1},  {1, 1, 0},   // LU FU RU
 }};
+// clang-format on
 
 inline constexpr engine::Vec3i RoadDirOffset(RoadDir dir) { return kRoadDirOffsets[static_cast<int>(dir)]; }
 inline constexpr bool IsRoadDirDown(RoadDir dir) { return RoadDirOffset(dir).y < 0; }
