@@ -21,17 +21,17 @@ using LineSink = std::function<void(const Segment&)>;
 void SetSink(LineSink sink);
 
 // A colour of all zeros draws black.
-void Line(engine::Vec3 a, engine::Vec3 b, engine::Color col = {}, float dur = 0);
-void Ray(engine::Vec3 a, engine::Vec3 dir, engine::Color col = {}, float dur = 0);
+void Line(engine::Vec3 a, engine::Vec3 b, engine::Color col = engine::Color::Clear(), float dur = 0);
+void Ray(engine::Vec3 a, engine::Vec3 dir, engine::Color col = engine::Color::Clear(), float dur = 0);
 // The polyline in col; with isShowPnt a sphere of radius r in col2 at the first point
 // and at the end of every piece.
-void Curve(std::span<const engine::Vec3> pnts, engine::Color col = {}, float dur = 0, bool isShowPnt = false,
-           float r = 0.1f, engine::Color col2 = {});
+void Curve(std::span<const engine::Vec3> pnts, engine::Color col = engine::Color::Clear(), float dur = 0,
+           bool isShowPnt = false, float r = 0.1f, engine::Color col2 = engine::Color::Clear());
 // Three circles of ten pieces about pos, one in each axis plane.
-void Sphere(engine::Vec3 pos, float r, engine::Color col = {}, float dur = 0);
+void Sphere(engine::Vec3 pos, float r, engine::Color col = engine::Color::Clear(), float dur = 0);
 // Top and bottom circles of ten pieces at pos.y +- h/2 and ten vertical lines.
-void Cylinder(engine::Vec3 pos, float r, float h, engine::Color col = {}, float dur = 0);
+void Cylinder(engine::Vec3 pos, float r, float h, engine::Color col = engine::Color::Clear(), float dur = 0);
 // The twelve edges of the axis-aligned box of that size centred on pos.
-void Cube(engine::Vec3 pos, engine::Vec3 size, engine::Color col = {}, float dur = 0);
+void Cube(engine::Vec3 pos, engine::Vec3 size, engine::Color col = engine::Color::Clear(), float dur = 0);
 
 }  // namespace Dbg
