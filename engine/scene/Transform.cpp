@@ -84,7 +84,16 @@ const Mat4& Transform::localToWorldMatrix() const {
   return world_;
 }
 
-void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; localDirty_ = true; Invalidate(); }
+void Transform::SetLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  // Moving alone changes only the translation column; rotation and scale stay.
+  if (!localDirty_) {
+    local_.m[3][0] = p.x;
+    local_.m[3][1] = p.y;
+    local_.m[3][2] = p.z;
+  }
+  Invalidate();
+}
 void Transform::SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); localDirty_ = true; Invalidate(); }
 void Transform::SetLocalScale(Vec3 s) { localScale_ = s; localDirty_ = true; Invalidate(); }
 
