@@ -25,3 +25,8 @@ void BotSpawner::Create(Vec3 pos, Vec3 rot) {
   Entity& bot = world().Instantiate(*botPf, pos, Quat::Euler(rot.x, rot.y, rot.z), &transform());
   if (Character* c = bot.GetComponent<Character>()) characters.emplace_back(c);
 }
+
+void BotSpawner::UpdatePlace() {
+  for (size_t i = 0; i < characters.size(); ++i)
+    if (Character* c = characters[i].Get()) c->UpdatePlace(static_cast<int>(i));
+}

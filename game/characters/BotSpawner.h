@@ -18,6 +18,8 @@ class BotSpawner : public Singleton<BotSpawner> {
   void CreateBots(int count);
   // A bot at world position pos with Euler angles rot (degrees), under this entity.
   void Create(engine::Vec3 pos, engine::Vec3 rot);
+  // Hands each character its index in `characters`; offered to template games.
+  void UpdatePlace();
 
  private:
   const engine::Template* botPf = nullptr;

@@ -1,9 +1,13 @@
 // Character: anything ranked on the leaderboard (the player and the bots). Holds its
 // leaderboard row and shows or hides its name in the way GameController::followType
-// selects.
+// selects: a follow label ("Main/FollowName") in the follow modes. Screen markers
+// (the other modes) are drawn by the marker manager, which is not part of this game yet.
 #pragma once
 #include <memory>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/TextMesh.h"
 #include "game/core/MB.h"
 #include "game/ui/LeaderBoardData.h"
 
@@ -14,6 +18,21 @@ class Character : public MB {
 
   // Moves this character under the BotSpawner's entity, keeping its world placement.
   void Init();
+  // Takes lbd as the row and builds the name display. Every call in a follow mode
+  // makes a new label; earlier ones stay and keep following.
   void CreateName(std::shared_ptr<LeaderBoardData> lbd);
+  // Blanks the name display (the labels stay, empty).
   void RemoveName();
+  // A floating "+dScore" label at pos (the character itself when pos is exactly zero),
+  // removed after `time` seconds.
+  void AddScore(engine::Vec3 pos, int dScore, float time);
+  // Hooks offered to template games; nothing here reacts to them.
+  virtual void UpdatePlace(int) {}
+  virtual void UpdateColor(engine::Color) {}
+
+  // The label of the newest follow-name entity (null when there is none).
+  engine::TextMesh* FollowLabel() const { return followTmp.Get(); }
+
+ private:
+  engine::Ref<engine::TextMesh> followTmp;
 };
