@@ -8,6 +8,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
+#include "tests/toolkit/level/Vec2iPrint.h"
 #include "toolkit/level/ALevel.h"
 
 using engine::Color;
@@ -102,6 +103,7 @@ TEST(TexLevelTest, LevelsAreNumberedInReadingOrder) {
     ASSERT_TRUE(colors);
     EXPECT_EQ(size, sizes[level - 1]);
     ASSERT_EQ(int(colors->size()), size.x * size.y);
+    ASSERT_FALSE(colors->empty());
     EXPECT_EQ(colors->front(), Marker(firstInner[level - 1].x, firstInner[level - 1].y));
   }
   Vec2i size{9, 9};

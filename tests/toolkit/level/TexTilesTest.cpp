@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
+#include "tests/toolkit/level/Vec2iPrint.h"
 #include "toolkit/level/ALevel.h"
 
 using engine::Color;
