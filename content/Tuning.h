@@ -12,4 +12,20 @@ inline constexpr int kHudBoardRows = 3;
 // Result board widgets: room for the player and four rivals without crowding the screen.
 inline constexpr int kResultBoardRows = 5;
 
+// --- Camera, light and steering ---
+// The rig sits behind and above the character (who stands at the origin): high enough
+// to see the next stalls over the character's head, close enough to read the labels.
+inline constexpr float kCameraHeight = 6.5f;
+inline constexpr float kCameraBack = -7.0f;
+// Looking down onto the road: the character sits in the lower third of the portrait frame.
+inline constexpr float kCameraPitch = 30.0f;
+// A narrowish lens flattens the road a little, as phone runner games do.
+inline constexpr float kCameraFieldOfView = 55.0f;
+// Fog from just past the next segment to the far tiles, so the road fades into the sky.
+inline constexpr float kFogStart = 28.0f;
+inline constexpr float kFogEnd = 70.0f;
+// How far either side of the road's centre the character may steer: its volume then
+// reaches a stall or buyer on that side without leaving the road.
+inline constexpr float kSteerHalfWidth = 1.5f;
+
 }  // namespace tuning
