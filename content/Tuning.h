@@ -12,6 +12,11 @@ inline constexpr int kHudBoardRows = 3;
 // Result board widgets: room for the player and four rivals without crowding the screen.
 inline constexpr int kResultBoardRows = 5;
 
+// --- Screens and HUD ---
+// The level-completed screen stays this long before the next level loads: time to
+// read the balance and the profit, short enough to keep the game moving.
+inline constexpr float kLevelCompletedReplayDelay = 3.0f;
+
 // --- Camera, light and steering ---
 // The rig sits behind and above the character (who stands at the origin): high enough
 // to see the next stalls over the character's head, close enough to read the labels.

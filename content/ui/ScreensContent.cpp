@@ -1,15 +1,19 @@
-// The canvas and its panels.
+// The canvas and its screens, in drawing order: HUD, menu, result screens, pause.
 #include "content/ui/ScreensContent.h"
 
+#include "content/ui/ScreenParts.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/CanvasController.h"
 
 using namespace engine;
 
 void BuildScreens(World& world) {
   Entity& canvas = world.CreateEntity("Canvas");
+  canvas.AddComponent<Canvas>();
   CanvasController& cc = canvas.AddComponent<CanvasController>();
-  cc.menu = &world.CreateEntity("Menu", &canvas.transform());
-  cc.hud = &world.CreateEntity("Hud", &canvas.transform());
-  cc.pause = &world.CreateEntity("Pause", &canvas.transform());
+  ui::BuildHud(world, canvas.transform(), cc);
+  ui::BuildMenu(world, canvas.transform(), cc);
+  ui::BuildResultScreens(world, canvas.transform(), cc);
+  ui::BuildPausePanel(world, canvas.transform(), cc);
 }

@@ -1,27 +1,99 @@
-// Screen switching, pause, resume and replay sequences.
+// Screen switching, HUD setters, the countdown, and the timed sequences for the
+// result screens, pause, resume and replay.
 #include "game/ui/CanvasController.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/DataReaders.h"
 #include "game/core/GameController.h"
 
 using namespace engine;
 
 namespace {
 
-void Show(const Ref<Entity>& panel, bool on) {
-  if (Entity* e = panel.Get()) e->SetActive(on);
+template <class T>
+void Show(const Ref<T>& panel, bool on) {
+  if (T* p = panel.Get()) {
+    if constexpr (std::is_same_v<T, Entity>)
+      p->SetActive(on);
+    else
+      p->entity().SetActive(on);
+  }
 }
 
-// A wait of 0 ends at the next frame, whatever the time scale.
-Wait After(float seconds) { return Wait(seconds > 0 ? seconds : 0); }
+template <class T>
+void SetNumber(const Ref<FormatTxt>& label, T value) {
+  if (FormatTxt* t = label.Get()) t->Data(static_cast<float>(value));
+}
 
 }  // namespace
 
 void CanvasController::Start() {
   Show(menu, true);
   Show(hud, false);
+  Show(gameOverComplete, false);
+  Show(gameOverUnCompleted, false);
+  Show(newBest, false);
+  Show(levelCompleted, false);
   Show(pause, false);
+  ReadPlayerName();
+}
+
+void CanvasController::ReadPlayerName() {
+  Entity* entity = world().Find("PlayerName");
+  InputField* input = entity ? entity->GetComponent<InputField>() : nullptr;
+  if (!input) return;
+  playerNameInp = input;
+  GameController::PlayerName = ExtensionTypeCast::Str(Data::PlayerName);
+  input->SetText(GameController::PlayerName);
+}
+
+void CanvasController::Update() {
+  if (!IsPlaying()) return;
+  if (hudLeaderBoard) HudLeaderBoard(LeaderBoardData::GetDatas());
+  if (hudTime) CountDown();
+}
+
+// Running out of time ends the run as complete.
+void CanvasController::CountDown() {
+  time += DT();
+  const float remaining = GameController::GameTime - time;
+  if (remaining > 0) {
+    HudTime(remaining);
+    return;
+  }
+  HudTime(0);
+  A::GC().GameOver(true);
+}
+
+void CanvasController::HudScore(float score) {
+  hudShown.score = score;
+  SetNumber(hudScore, score);
+}
+void CanvasController::HudBest(float best) {
+  hudShown.best = best;
+  SetNumber(hudBest, best);
+}
+void CanvasController::HudCoin(int coin) {
+  hudShown.coin = coin;
+  SetNumber(hudCoin, coin);
+}
+void CanvasController::HudDiamond(int diamond) {
+  hudShown.diamond = diamond;
+  SetNumber(hudDiamond, diamond);
+}
+void CanvasController::HudKills(int kills) {
+  hudShown.kills = kills;
+  SetNumber(hudKills, kills);
+}
+void CanvasController::HudLife(int life) {
+  hudShown.life = life;
+  SetNumber(hudLife, life);
+}
+
+void CanvasController::HudBalance(int balance) {
+  hudShown.balance = balance;
+  if (FormatTxt* label = hudBalance.Get())
+    if (Text* t = label->txt.Get()) t->text = "$" + std::to_string(balance);
 }
 
 void CanvasController::HudLevelBar(int level, float progressScore, float progressBest, const std::string& progressText,
@@ -31,6 +103,15 @@ void CanvasController::HudLevelBar(int level, float progressScore, float progres
   hudShown.progressBest = progressBest;
   hudShown.progressText = progressText;
   hudShown.stage = stage;
+  if (LevelBar* bar = hudLevelBar.Get()) bar->Data(level, progressScore, progressBest, progressText, stage);
+}
+
+void CanvasController::HudTime(float seconds) {
+  if (::HudTime* label = hudTime.Get()) label->Data(seconds);
+}
+
+void CanvasController::HudLeaderBoard(const LeaderBoardDatas& datas) {
+  if (LeaderBoard* board = hudLeaderBoard.Get()) board->Data(datas);
 }
 
 void CanvasController::ShowHud() {
@@ -38,44 +119,9 @@ void CanvasController::ShowHud() {
   Show(hud, true);
 }
 
-void CanvasController::GameOver(float time, float score, float best, int level, const LeaderBoardDatas& datas,
-                                bool isComplete) {
-  resultAsked = {ResultRequest::Screen::GameOver, resultAsked.requests + 1, time, score, best, level, 0, isComplete,
-                 datas};
-}
-
-void CanvasController::NewBest(float time, float score, int level, const LeaderBoardDatas& datas) {
-  resultAsked = {ResultRequest::Screen::NewBest, resultAsked.requests + 1, time, score, 0, level, 0, false, datas};
-}
-
-void CanvasController::LevelCompleted(float time, int level, int balance, const LeaderBoardDatas& datas) {
-  resultAsked = {ResultRequest::Screen::LevelCompleted, resultAsked.requests + 1, time, 0, 0, level, balance, false,
-                 datas};
-}
-
-void CanvasController::Pause(float time) { StartRoutine(PauseRoutine(time)); }
-void CanvasController::Resume(float time) { StartRoutine(ResumeRoutine(time)); }
-void CanvasController::Replay(float time) { StartRoutine(ReplayRoutine(time)); }
-
-Routine CanvasController::PauseRoutine(float time) {
-  co_await After(time);
-  if (!pause) co_return;
-  Show(pause, true);
-  Time::timeScale = 0;
-  tmpGs = GameController::State;
-  GameController::State = GameState::Pause;
-}
-
-Routine CanvasController::ResumeRoutine(float time) {
-  co_await After(time);
-  if (!pause) co_return;
-  Show(pause, false);
-  Time::timeScale = 1;
-  GameController::State = tmpGs;
-}
-
-Routine CanvasController::ReplayRoutine(float time) {
-  co_await After(time);
-  Time::timeScale = 1;
-  world().LoadScene("Main");
+void CanvasController::Play() {
+  if (InputField* input = playerNameInp.Get()) GameController::PlayerName = input->text;
+  ExtensionData::Set(Data::PlayerName, GameController::PlayerName);
+  LeaderBoardData::SetPlayerData(GameController::PlayerName);
+  A::GC().Play();
 }

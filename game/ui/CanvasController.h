@@ -1,16 +1,25 @@
 // CanvasController: the screens of the main scene (start menu, HUD, pause panel,
-// result screens), the HUD numbers, pause, resume and replay. It decides nothing
-// about the outcome: GameController calls it with the values to show.
+// result screens), the HUD numbers and the optional countdown, pause, resume and
+// replay, and the play button's name handling. It decides nothing about the outcome:
+// GameController calls it with the values to show.
 #pragma once
 #include <string>
 
 #include "engine/scene/Entity.h"
 #include "engine/scene/Routine.h"
+#include "engine/ui/InputField.h"
 #include "game/Enum.h"
 #include "game/core/Singleton.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/GameOver.h"
+#include "game/ui/HudTime.h"
+#include "game/ui/LeaderBoard.h"
 #include "game/ui/LeaderBoardData.h"
+#include "game/ui/LevelBar.h"
+#include "game/ui/LevelCompleted.h"
+#include "game/ui/NewBest.h"
 
-// The HUD numbers as last set; the number widgets land with the HUD issue.
+// The HUD numbers as last set (whether or not the scene has their widgets).
 struct HudValues {
   float score = 0, best = 0;
   int coin = 0, diamond = 0, kills = 0, life = 0, balance = 0;
@@ -19,8 +28,7 @@ struct HudValues {
   std::string progressText;
 };
 
-// The result screen last asked for, with its values; the screens land with the
-// result-screens issue.
+// The result screen last asked for, with its values.
 struct ResultRequest {
   enum class Screen { None, GameOver, NewBest, LevelCompleted };
   Screen screen = Screen::None;
@@ -33,25 +41,43 @@ struct ResultRequest {
 
 class CanvasController : public Singleton<CanvasController> {
  public:
-  // Scene-set panels; an absent one is skipped.
-  engine::Ref<engine::Entity> menu, hud, pause;
-  GameState tmpGs = GameState::Starting;
+  // Scene-set panels, screens and widgets; an absent one is skipped.
+  engine::Ref<engine::Entity> menu, hud;
+  engine::Ref<::GameOver> gameOverComplete;
+  engine::Ref<::GameOver> gameOverUnCompleted;
+  engine::Ref<::NewBest> newBest;
+  engine::Ref<::LevelCompleted> levelCompleted;
+  engine::Ref<engine::Entity> pause;
+  engine::Ref<::HudTime> hudTime;  // its presence switches the countdown on
+  engine::Ref<FormatTxt> hudKills, hudScore, hudBest, hudDiamond, hudCoin, hudLife, hudBalance;
+  engine::Ref<LevelBar> hudLevelBar;
+  engine::Ref<LeaderBoard> hudLeaderBoard;
+  GameState tmpGs = GameState::Starting;  // the state in force when paused
+  engine::Ref<engine::InputField> playerNameInp;  // the "PlayerName" input, found at start
+  float time = 0;  // seconds of play counted by the countdown
 
   HudValues hudShown;
   ResultRequest resultAsked;
 
+  // Shows the menu, hides the rest, reads the player's name into the name input.
   void Start() override;
+  // While playing: the live board and the countdown.
+  void Update() override;
 
-  void HudScore(float score) { hudShown.score = score; }
-  void HudBest(float best) { hudShown.best = best; }
-  void HudCoin(int coin) { hudShown.coin = coin; }
-  void HudDiamond(int diamond) { hudShown.diamond = diamond; }
-  void HudKills(int kills) { hudShown.kills = kills; }
-  void HudLife(int life) { hudShown.life = life; }
-  void HudBalance(int balance) { hudShown.balance = balance; }
+  void HudScore(float score);
+  void HudBest(float best);
+  void HudCoin(int coin);
+  void HudDiamond(int diamond);
+  void HudKills(int kills);
+  void HudLife(int life);
+  // "$" and the balance; the widget's own format is not used.
+  void HudBalance(int balance);
   void HudLevelBar(int level, float progressScore, float progressBest, const std::string& progressText, int stage);
+  void HudTime(float time);
+  void HudLeaderBoard(const LeaderBoardDatas& datas);
 
   void ShowHud();
+  // Each starts its sequence and returns; the screen shows `time` seconds later.
   void GameOver(float time, float score, float best, int level, const LeaderBoardDatas& datas, bool isComplete);
   void NewBest(float time, float score, int level, const LeaderBoardDatas& datas);
   void LevelCompleted(float time, int level, int balance, const LeaderBoardDatas& datas);
@@ -59,8 +85,18 @@ class CanvasController : public Singleton<CanvasController> {
   void Resume(float time);
   // After `time` seconds: time scale 1 and "Main" loaded afresh.
   void Replay(float time);
+  // The play button: name from the input, stored, given to the player's row; run starts.
+  void Play();
+
+  engine::Routine NewBestCor(float time, float score, int level, LeaderBoardDatas datas);
 
  private:
+  void ReadPlayerName();
+  void CountDown();
+  void ShowResult(engine::Entity& screen);
+  engine::Routine GameOverRoutine(float time, float score, float best, int level, LeaderBoardDatas datas,
+                                  bool isComplete);
+  engine::Routine LevelCompletedRoutine(float time, int level, int balance, LeaderBoardDatas datas);
   engine::Routine PauseRoutine(float time);
   engine::Routine ResumeRoutine(float time);
   engine::Routine ReplayRoutine(float time);

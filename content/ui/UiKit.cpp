@@ -1,0 +1,94 @@
+// Widget helpers of the screens' look.
+#include "content/ui/UiKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+
+using namespace engine;
+
+namespace ui {
+
+std::shared_ptr<Sprite> RoundedSprite(int width, int height, float radius) {
+  static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  radius = std::clamp(radius, 0.0f, std::min(width, height) * 0.5f);
+  auto key = std::make_tuple(width, height, static_cast<int>(radius * 4));
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  auto tex = std::make_shared<Texture2D>(width, height);
+  std::vector<Color32> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (width - radius), 0.0f});
+      const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (height - radius), 0.0f});
+      const float inside = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
+      pixels[static_cast<size_t>(y) * width + x] = Color32{255, 255, 255, static_cast<uint8_t>(inside * 255 + 0.5f)};
+    }
+  tex->SetPixels32(pixels);
+  tex->Apply();
+  auto sprite = Sprite::Create(tex, Rect(0, 0, float(width), float(height)), {0.5f, 0.5f}, 1);
+  cache.emplace(key, sprite);
+  return sprite;
+}
+
+Entity& Place(World& w, Transform& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size) {
+  Entity& e = w.CreateEntity(name, &parent);
+  auto& rt = e.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = anchor;
+  rt.sizeDelta = size;
+  rt.anchoredPosition = offset;
+  return e;
+}
+
+Entity& Cover(World& w, Transform& parent, const std::string& name) {
+  Entity& e = w.CreateEntity(name, &parent);
+  e.AddComponent<RectTransform>().Stretch();
+  return e;
+}
+
+Image& Rounded(Entity& widget, Color colour, float radius) {
+  Vec2 size = widget.GetComponent<RectTransform>()->sizeDelta;
+  if (radius < 0) radius = std::min(size.x, size.y) * 0.5f;
+  Image& img = widget.AddComponent<Image>();
+  img.sprite = RoundedSprite(int(std::lround(size.x)), int(std::lround(size.y)), radius);
+  img.color = colour;
+  img.raycastTarget = false;
+  return img;
+}
+
+void Drop(Entity& widget, float distance, float alpha) {
+  Shadow& s = widget.AddComponent<Shadow>();
+  s.effectDistance = {0, -distance};
+  s.effectColor = {0, 0, 0, alpha};
+}
+
+Text& Label(World& w, Entity& parent, const std::string& text, int size, Color colour, TextAnchor align, float inset) {
+  Entity& e = w.CreateEntity("Text", &parent.transform());
+  e.AddComponent<RectTransform>().Stretch(inset);
+  Text& t = e.AddComponent<Text>();
+  t.text = text;
+  t.fontSize = size;
+  t.color = colour;
+  t.alignment = align;
+  t.raycastTarget = false;
+  return t;
+}
+
+Button& ActionButton(World& w, Transform& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
+                     const std::string& caption, Color colour, UIButtonType type, int fontSize) {
+  Entity& e = Place(w, parent, name, anchor, offset, size);
+  Rounded(e, colour).raycastTarget = true;
+  Drop(e, 5, 0.3f);
+  Text& t = Label(w, e, caption, fontSize, kWhite);
+  Drop(t.entity(), 2, 0.25f);
+  Button& b = e.AddComponent<Button>();
+  e.AddComponent<UIButton>().type = type;
+  return b;
+}
+
+}  // namespace ui

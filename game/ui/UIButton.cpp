@@ -1,0 +1,29 @@
+// Button routing: one operation per button type.
+#include "game/ui/UIButton.h"
+
+#include "engine/ui/Button.h"
+#include "game/core/A.h"
+#include "game/devpanel/GameSettings.h"
+#include "game/ui/CanvasController.h"
+
+using namespace engine;
+
+void UIButton::Awake() {
+  if (Button* button = go().GetComponent<Button>())
+    button->onClick.AddListener([self = Ref<UIButton>(this)] {
+      if (UIButton* b = self.Get()) b->Click();
+    });
+}
+
+void UIButton::Click() {
+  switch (type) {
+    case UIButtonType::Pause: A::CC().Pause(0); break;
+    case UIButtonType::Settings: A::GS().Settings(); break;
+    case UIButtonType::Replay: A::Replay(0); break;
+    case UIButtonType::Resume: A::CC().Resume(0); break;
+    case UIButtonType::Play: A::CC().Play(); break;
+    case UIButtonType::Save: A::GS().Save(); break;
+    case UIButtonType::Done: A::GS().Done(); break;
+    case UIButtonType::Clear: A::GS().Clear(); break;
+  }
+}
