@@ -19,6 +19,7 @@ namespace SequenceOps {
 
 // A text element as a view, or nothing when it is absent.
 inline std::optional<std::string_view> PresentText(std::string_view s) { return s; }
+inline std::optional<std::string_view> PresentText(const std::string& s) { return std::string_view(s); }
 inline std::optional<std::string_view> PresentText(const char* s) {
   return s ? std::optional<std::string_view>(s) : std::nullopt;
 }
