@@ -42,11 +42,13 @@ void PlayerBlocksBusterController::Drag(float dt) {
   pos = {body.x + dx * posScl, body.y, body.z};
   TurnModel(dx == 0 ? 0 : (dx > 0 ? kLeanYaw : -kLeanYaw));
   if (!ClampPos()) return;
-  EaseBudgetText(dt);
+  // The body moves before the label eases, so that a label riding on the body ends
+  // the step inside its bounds.
   if (Rigidbody* rigid = rb())
     rigid->SetPosition(pos);
   else
     tf().SetPosition(pos);
+  EaseBudgetText(dt);
   mp = pointer;
 }
 
