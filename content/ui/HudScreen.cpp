@@ -20,18 +20,19 @@ LevelBar& AddLevelBar(World& w, Transform& hud) {
   Entity& e = Place(w, hud, "LevelBar", {0.5f, 1}, {0, kTopRow}, {300, 60});
   LevelBar& bar = e.AddComponent<LevelBar>();
   bar.isStage = true;
+  bar.dSpc = 78;  // markers close in, clear of the balance and the pause button
   bar.stgPf = [](World& world) -> Entity& { return BuildStageDot(world); };
   bar.stgLvlPf = [](World& world) -> Entity& { return BuildStageMarker(world); };
   return bar;
 }
 
 FormatTxt& AddBalance(World& w, Transform& hud) {
-  Entity& pill = Place(w, hud, "Balance", {0, 1}, {88, kTopRow}, {152, 66});
+  Entity& pill = Place(w, hud, "Balance", {0, 1}, {78, kTopRow}, {132, 66});
   Rounded(pill, kCard, 20);
   Drop(pill, 4, 0.3f);
-  Entity& caption = Place(w, pill.transform(), "Caption", {0.5f, 1}, {0, -15}, {140, 18});
+  Entity& caption = Place(w, pill.transform(), "Caption", {0.5f, 1}, {0, -15}, {124, 18});
   Label(w, caption, "BALANCE", 15, kMuted);
-  Entity& value = Place(w, pill.transform(), "Value", {0.5f, 0}, {0, 22}, {140, 36});
+  Entity& value = Place(w, pill.transform(), "Value", {0.5f, 0}, {0, 22}, {124, 36});
   FormatTxt& label = value.AddComponent<FormatTxt>();
   label.txt = &Label(w, value, "$0", 30, kAccent);
   return label;

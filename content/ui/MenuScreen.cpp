@@ -11,13 +11,15 @@ namespace ui {
 
 namespace {
 
+// The title on a banner, so it reads over the bright road.
 void AddTitle(World& w, Transform& menu) {
-  Entity& title = Place(w, menu, "Title", {0.5f, 1}, {0, -165}, {500, 90});
-  Text& t = Label(w, title, "Market Road", 68, kWhite);
-  Drop(t.entity(), 5, 0.45f);
-  Entity& tagline = Place(w, menu, "Tagline", {0.5f, 1}, {0, -235}, {500, 40});
-  Text& s = Label(w, tagline, "Buy LOW  \xC2\xB7  Sell HIGH", 28, kAccent);
-  Drop(s.entity(), 3, 0.45f);
+  Entity& banner = Place(w, menu, "TitleBanner", {0.5f, 1}, {0, -190}, {470, 180});
+  Rounded(banner, kCard, 34);
+  Drop(banner, 6, 0.3f);
+  Entity& title = Place(w, banner.transform(), "Title", {0.5f, 1}, {0, -66}, {450, 90});
+  Drop(Label(w, title, "Market Road", 66, kWhite).entity(), 5, 0.5f);
+  Entity& tagline = Place(w, banner.transform(), "Tagline", {0.5f, 0}, {0, 40}, {450, 40});
+  Label(w, tagline, "Buy LOW  \xC2\xB7  Sell HIGH", 30, kAccent);
 }
 
 void AddNameInput(World& w, Transform& card) {

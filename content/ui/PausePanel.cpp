@@ -9,6 +9,7 @@ namespace ui {
 void BuildPausePanel(World& w, Transform& canvas, CanvasController& cc) {
   Entity& panel = Cover(w, canvas, "Pause");
   cc.pause = &panel;
+  // The dim keeps presses off the HUD below; the game controller still sees the tap.
   panel.AddComponent<Image>().color = kDim;
   Entity& card = Place(w, panel.transform(), "PauseCard", {0.5f, 0.5f}, {0, 40}, {420, 330});
   Rounded(card, kCard, 30);

@@ -1,0 +1,214 @@
+// The screens of the real main scene through a player's session: the menu with its name
+// input and play button, pause and resume, the level-completed screen and its automatic
+// replay, game over and new best waiting for the replay button, and the countdown.
+#include <gtest/gtest.h>
+
+#include "content/Tuning.h"
+#include "engine/input/Input.h"
+#include "engine/services/Services.h"
+#include "engine/ui/InputField.h"
+#include "game/core/A.h"
+#include "game/core/GameController.h"
+#include "game/core/LevelSpawner.h"
+#include "game/run/Player.h"
+#include "game/ui/CanvasController.h"
+#include "tests/content/screens/ScreenDriver.h"
+#include "tests/support/LogCapture.h"
+
+namespace Services = engine::Services;
+
+namespace {
+
+class ScreenFlow : public ::testing::Test {
+ protected:
+  LogCapture log;
+  GameHarness game;
+  ScreenDriver screens{game};
+
+  void StartAndPlay() {
+    game.StartGame();
+    screens.Press("PlayButton");
+    ASSERT_TRUE(A::IsPlaying());
+  }
+  int FramesOf(float seconds) const { return static_cast<int>(seconds * 60) + 2; }
+};
+
+TEST_F(ScreenFlow, MenuShowsTheStoredNameAndOnlyTheMenu) {
+  Services::Prefs().SetString("PlayerName", "Rosa");
+  game.StartGame();
+  EXPECT_TRUE(screens.Showing("Menu"));
+  for (const char* hidden : {"Hud", "Pause", "GameOver", "GameOverComplete", "NewBest", "LevelCompleted"})
+    EXPECT_FALSE(screens.Showing(hidden)) << hidden;
+  ASSERT_TRUE(A::CC().playerNameInp);
+  EXPECT_EQ(A::CC().playerNameInp->text, "Rosa");
+  EXPECT_EQ(GameController::PlayerName, "Rosa");
+}
+
+// With the start button required, the name input can be used: a typed name goes with
+// the play button to the store and the player's leaderboard row.
+TEST_F(ScreenFlow, TypedNameGoesWithThePlayButton) {
+  game.StartGame();
+  A::GC().isStartButton = true;
+  screens.Press("PlayerName");
+  EXPECT_TRUE(A::IsStarting()) << "pressing the input does not start the run";
+  engine::InputField& input = *A::CC().playerNameInp;
+  ASSERT_TRUE(input.isFocused());
+  engine::Input::BeginFrame(GameHarness::kFrame);
+  engine::Input::FeedText(std::string(6, '\b') + "Kim");
+  game.world().Step(GameHarness::kFrame);
+  EXPECT_EQ(input.text, "Kim");
+  screens.Press("PlayButton");
+  EXPECT_TRUE(A::IsPlaying());
+  EXPECT_EQ(Services::Prefs().GetString("PlayerName", ""), "Kim");
+  EXPECT_EQ(A::Player()->data->name, "Kim");
+  EXPECT_TRUE(A::Player()->data->isPlayer);
+  EXPECT_FALSE(screens.Showing("Menu"));
+  EXPECT_TRUE(screens.Showing("Hud"));
+}
+
+TEST_F(ScreenFlow, EmptyNameIsStoredAndUsed) {
+  game.StartGame();
+  A::GC().isStartButton = true;
+  A::CC().playerNameInp->SetText("");
+  screens.Press("PlayButton");
+  EXPECT_EQ(Services::Prefs().GetString("PlayerName", "x"), "");
+  EXPECT_EQ(A::Player()->data->name, "");
+}
+
+TEST_F(ScreenFlow, HudShowsTheBalanceAndTheLevelMarkers) {
+  Services::Prefs().SetInt("Balance", 35);
+  Services::Prefs().SetInt("Level", 6);
+  StartAndPlay();
+  EXPECT_EQ(screens.TextIn("Hud/Balance/Value"), "$35");
+  LevelBar& bar = *A::CC().hudLevelBar;
+  ASSERT_EQ(bar.stages().size(), 1u);
+  EXPECT_EQ(bar.stages()[0]->state, StageState::Selected);
+  EXPECT_EQ(bar.curLvlStage()->levelTxt->text, "6");
+  EXPECT_EQ(bar.curLvlStage()->state, StageState::Done);
+  EXPECT_EQ(bar.nxtLvlStage()->levelTxt->text, "7");
+  EXPECT_EQ(bar.nxtLvlStage()->state, StageState::None);
+}
+
+TEST_F(ScreenFlow, PauseButtonThenATapAnywhereResumes) {
+  StartAndPlay();
+  screens.Press("PauseButton");
+  game.Step();
+  EXPECT_TRUE(A::IsPause());
+  EXPECT_TRUE(screens.Showing("Pause"));
+  EXPECT_EQ(engine::Time::timeScale, 0);
+  game.Tap(400, 500);
+  game.Step();
+  EXPECT_TRUE(A::IsPlaying());
+  EXPECT_FALSE(screens.Showing("Pause"));
+  EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(ScreenFlow, WithThePauseButtonRequiredOnlyResumeResumes) {
+  StartAndPlay();
+  A::GC().isPauseButton = true;
+  screens.Press("PauseButton");
+  game.Step();
+  game.Tap(400, 500);
+  game.Step(3);
+  EXPECT_TRUE(A::IsPause()) << "a tap beside the card does not resume";
+  screens.Press("PauseButton");  // under the pause panel's dim: not reachable
+  EXPECT_TRUE(A::IsPause());
+  screens.Press("ResumeButton");
+  game.Step();
+  EXPECT_TRUE(A::IsPlaying());
+  EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(ScreenFlow, LevelCompletedShowsTheResultsThenReplaysTheNextLevel) {
+  Services::Prefs().SetInt("Balance", 20);
+  StartAndPlay();
+  ASSERT_EQ(A::Player()->budget, tuning::kPlayerStartBudget);
+  A::LS().playerBudget = tuning::kPlayerStartBudget + 50;
+  A::LevelCompleted();
+  game.Step();
+  EXPECT_TRUE(screens.Showing("LevelCompleted"));
+  EXPECT_FALSE(screens.Showing("Hud"));
+  EXPECT_EQ(screens.TextIn("LevelCompleted/Card/Title"), "LEVEL 1 DONE");
+  EXPECT_EQ(screens.TextIn("LevelCompleted/Card/Balance"), "Balance \n$150");
+  EXPECT_EQ(screens.TextIn("LevelCompleted/Card/Profit"), "Profit \n$50");
+  engine::Ref<CanvasController> first(&A::CC());
+  game.Step(FramesOf(tuning::kLevelCompletedReplayDelay) - 4);
+  EXPECT_TRUE(first) << "the screen stays for its delay";
+  game.Step(6);
+  EXPECT_FALSE(first) << "the scene was reloaded";
+  game.Step();
+  EXPECT_TRUE(A::IsStarting());
+  EXPECT_TRUE(screens.Showing("Menu"));
+  EXPECT_EQ(GameController::Level, 2);
+  EXPECT_EQ(A::CC().hudLevelBar->curLvlStage()->levelTxt->text, "2");
+  EXPECT_EQ(screens.TextIn("Hud/Balance/Value"), "") << "the HUD is hidden until play";
+  screens.Press("PlayButton");
+  EXPECT_EQ(screens.TextIn("Hud/Balance/Value"), "$70");
+}
+
+TEST_F(ScreenFlow, GameOverWaitsForTheReplayButton) {
+  StartAndPlay();
+  A::GameOver(false);
+  game.Step();
+  EXPECT_TRUE(screens.Showing("GameOver"));
+  EXPECT_FALSE(screens.Showing("Hud"));
+  EXPECT_EQ(screens.TextIn("GameOver/Card/Score"), "SCORE\n0");
+  EXPECT_EQ(screens.TextIn("GameOver/Card/Best"), "BEST\n0");
+  engine::Ref<CanvasController> first(&A::CC());
+  game.Step(600);
+  game.Tap(270, 700);
+  game.Step(60);
+  EXPECT_TRUE(first) << "no replay without the button";
+  EXPECT_TRUE(A::IsGameOver());
+  screens.Press("ReplayButton");
+  game.Step(2);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(A::IsStarting());
+  EXPECT_TRUE(screens.Showing("Menu"));
+}
+
+TEST_F(ScreenFlow, NewBestScoreShowsTheNewBestScreen) {
+  Services::Prefs().SetFloat("Score", 7);
+  Services::Prefs().SetFloat("Best", 3);
+  StartAndPlay();
+  A::GameOver(false);
+  game.Step();
+  EXPECT_TRUE(screens.Showing("NewBest"));
+  EXPECT_FALSE(screens.Showing("GameOver"));
+  EXPECT_EQ(screens.TextIn("NewBest/Card/Score"), "7");
+  screens.Press("ReplayButton");
+  game.Step(2);
+  EXPECT_TRUE(screens.Showing("Menu"));
+}
+
+// A countdown label added to the HUD: the run ends as complete in the frame whose
+// counted time first reaches GameTime, and the time's-up screen follows. The run is
+// kept short so that the road's finish line is still far away.
+TEST_F(ScreenFlow, CountdownEndsTheRunAsCompleteWhenTheTimeIsUp) {
+  game.StartGame();
+  CanvasController& cc = A::CC();
+  engine::Entity& label = game.world().CreateEntity("HudTime", &cc.hud->transform());
+  HudTime& hudTime = label.AddComponent<HudTime>();
+  hudTime.txt = &label.AddComponent<engine::Text>();
+  cc.hudTime = &hudTime;
+  GameController::GameTime = 5;
+  screens.Press("PlayButton");
+  float counted = cc.time;
+  EXPECT_EQ(hudTime.txt->text, "00:04") << "the first playing frame";
+  int frames = 0;
+  while (counted + GameHarness::kFrame < 5) {  // the frames before the last
+    counted += GameHarness::kFrame;
+    ++frames;
+  }
+  game.Step(frames);
+  EXPECT_TRUE(A::IsPlaying());
+  EXPECT_LT(cc.time, 5) << "the frame before the end";
+  game.Step();
+  EXPECT_TRUE(A::IsGameOver());
+  EXPECT_EQ(hudTime.txt->text, "00:00");
+  EXPECT_TRUE(cc.resultAsked.isComplete);
+  game.Step();
+  EXPECT_TRUE(screens.Showing("GameOverComplete"));
+}
+
+}  // namespace
