@@ -81,8 +81,11 @@ void ReplayButton(World& w, Entity& card, const std::string& caption) {
   ::NewBest& nb = screen.AddComponent<::NewBest>();
   Entity& score = Place(w, card.transform(), "Score", {0.5f, 0.5f}, {0, 40}, {400, 200});
   Rounded(score, {1, 1, 1, 0.12f}, 30);
-  FormatTxt& label = score.AddComponent<FormatTxt>();
-  label.txt = &Label(w, score, "", 64, kAccent);
+  Entity& caption = Place(w, score.transform(), "Caption", {0.5f, 1}, {0, -34}, {360, 30});
+  Label(w, caption, "YOUR SCORE", 22, kMuted);
+  Entity& value = Place(w, score.transform(), "Value", {0.5f, 0.5f}, {0, -14}, {360, 110});
+  FormatTxt& label = value.AddComponent<FormatTxt>();
+  label.txt = &Label(w, value, "", 76, kAccent);
   label.format = "(data)";
   nb.score = &label;
   ReplayButton(w, card, "PLAY AGAIN");

@@ -1,6 +1,8 @@
-// The canvas and its screens, in drawing order: HUD, menu, result screens, pause.
+// The canvas and its screens, in drawing order: HUD, menu, result screens, pause,
+// the developer settings panel.
 #include "content/ui/ScreensContent.h"
 
+#include "content/devpanel/SettingsPanelContent.h"
 #include "content/ui/ScreenParts.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -16,4 +18,5 @@ void BuildScreens(World& world) {
   ui::BuildMenu(world, canvas.transform(), cc);
   ui::BuildResultScreens(world, canvas.transform(), cc);
   ui::BuildPausePanel(world, canvas.transform(), cc);
+  BuildSettingsPanel(world, &canvas.transform());
 }

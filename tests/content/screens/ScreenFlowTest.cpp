@@ -175,7 +175,7 @@ TEST_F(ScreenFlow, NewBestScoreShowsTheNewBestScreen) {
   game.Step();
   EXPECT_TRUE(screens.Showing("NewBest"));
   EXPECT_FALSE(screens.Showing("GameOver"));
-  EXPECT_EQ(screens.TextIn("NewBest/Card/Score"), "7");
+  EXPECT_EQ(screens.TextIn("NewBest/Card/Score/Value"), "7");
   screens.Press("ReplayButton");
   game.Step(2);
   EXPECT_TRUE(screens.Showing("Menu"));
