@@ -6,9 +6,9 @@
 
 class PlayerCollectCubesController : public MB {
  public:
-  float speed = 10;       // scene-set: top speed, units a second
-  float posScl = 0.02f;   // scene-set: world units per pixel of drag
-  float disTh = 10;       // scene-set: distance at which the top speed is reached
+  float speed = 10;        // scene-set: top speed, units a second
+  float posScl = 0.02f;    // scene-set: world units per pixel of drag
+  float disTh = 10;        // scene-set: distance at which the top speed is reached
   bool isPlaying = false;  // scene-set: run outside the Playing state too
 
   void Start() override;

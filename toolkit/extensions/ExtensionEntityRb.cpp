@@ -4,6 +4,7 @@
 
 #include "toolkit/extensions/ExtensionRigidbody.h"
 
+// clang-format off
 namespace ExtensionEntity {
 
 engine::Rigidbody* Rb(engine::Entity& go) { return go.GetComponent<engine::Rigidbody>(); }
@@ -33,3 +34,4 @@ void RbNoG(engine::Entity& go) {
 }
 
 }  // namespace ExtensionEntity
+// clang-format on

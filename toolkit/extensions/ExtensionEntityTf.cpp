@@ -4,6 +4,7 @@
 
 #include "toolkit/vector_color_quaternion/V3.h"
 
+// clang-format off
 namespace ExtensionEntity {
 
 // ############### TRANSFORM.POSITION ###############
@@ -113,3 +114,4 @@ void TleDxz(engine::Entity& go, float x, float z) { engine::Vec3 v = Tle(go); Tl
 void TleDyz(engine::Entity& go, float y, float z) { engine::Vec3 v = Tle(go); Tle(go, V3::Yz(v, v.y + y, v.z + z)); }
 
 }  // namespace ExtensionEntity
+// clang-format on

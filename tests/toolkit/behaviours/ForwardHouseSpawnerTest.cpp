@@ -88,10 +88,10 @@ TEST_F(SpawnerTest, FootprintIsTheWorldScaleTimesTheBoxSize) {
     float leftX;
   };
   const Case cases[] = {
-      {{2, 1, 0.5f}, {10, 8, 60}, 30, 4, -25},   // 20 wide, 30 deep
-      {{1, 1, 1}, {6, 8, 40}, 10, 3, -8},        // 120 units in three
-      {{1, 1, 1}, {4, 4, 100}, 0, 1, -2},        // one building is already long enough
-      {{1, 1, 1}, {4, 4, 7}, 30, 15, -17},       // 105 units: a little over 100
+      {{2, 1, 0.5f}, {10, 8, 60}, 30, 4, -25},  // 20 wide, 30 deep
+      {{1, 1, 1}, {6, 8, 40}, 10, 3, -8},       // 120 units in three
+      {{1, 1, 1}, {4, 4, 100}, 0, 1, -2},       // one building is already long enough
+      {{1, 1, 1}, {4, 4, 7}, 30, 15, -17},      // 105 units: a little over 100
   };
   for (const Case& tc : cases) {
     gHouse = HouseSpec{tc.scale, tc.boxSize, true};

@@ -39,10 +39,18 @@ TEST_F(SceneTree, EachActivationSwitchReachesItsNamedEntity) {
       {"ParentHide 0", [](SceneTree& t) { EE::ParentHide(t.b1, 0); }, {"b"}},
       {"ParentActive false 1", [](SceneTree& t) { EE::ParentActive(t.b1, false, 1); }, {"root"}},
       {"ChildHide text", [](SceneTree& t) { EE::ChildHide(t.root, "1/0"); }, {"b0"}},
-      {"ChildHide array", [](SceneTree& t) { EE::ChildHide(t.root, std::vector<int>{1, 1}); }, {"b1"}},
+      {"ChildHide array",
+       [](SceneTree& t) {
+         EE::ChildHide(t.root, std::vector<int>{1, 1});
+       },
+       {"b1"}},
       {"ChildActive false", [](SceneTree& t) { EE::ChildActive(t.root, false, "0"); }, {"a"}},
       {"ParentChildHide text", [](SceneTree& t) { EE::ParentChildHide(t.b0, 1, "2"); }, {"c"}},
-      {"ParentChildActive array", [](SceneTree& t) { EE::ParentChildActive(t.a, false, 0, {1, 0}); }, {"b0"}},
+      {"ParentChildActive array",
+       [](SceneTree& t) {
+         EE::ParentChildActive(t.a, false, 0, {1, 0});
+       },
+       {"b0"}},
   };
   for (const Case& tc : cases) {
     SceneTree& t = *this;

@@ -29,10 +29,10 @@ Transform* ChildAt(Entity& go, const Path& path) {
 
 TEST_F(SceneTree, ChildPathTextAndArrayFormsNameTheSameDescendant) {
   const PathCase cases[] = {
-      {std::string("1/0"), "b0"},      {std::string("1 0"), "b0"},  {std::string("1,1"), "b1"},
+      {std::string("1/0"), "b0"},      {std::string("1 0"), "b0"},     {std::string("1,1"), "b1"},
       {std::string("c1c0"), "b0"},     {std::vector<int>{1, 0}, "b0"}, {std::string("2"), "c"},
-      {std::string(""), "root"},       {std::string("abc"), "root"}, {std::vector<int>{}, "root"},
-      {std::string("/1//0/"), "b0"},   {std::string("3"), nullptr},  {std::vector<int>{1, 5}, nullptr},
+      {std::string(""), "root"},       {std::string("abc"), "root"},   {std::vector<int>{}, "root"},
+      {std::string("/1//0/"), "b0"},   {std::string("3"), nullptr},    {std::vector<int>{1, 5}, nullptr},
       {std::vector<int>{-1}, nullptr}, {std::string("0/0"), nullptr},
   };
   for (const PathCase& tc : cases) {

@@ -18,20 +18,28 @@ enum class Prop { Tp, Tlp, Tls, Tle };
 
 Vec3 Read(Prop p, Entity& e) {
   switch (p) {
-    case Prop::Tp: return EE::Tp(e);
-    case Prop::Tlp: return EE::Tlp(e);
-    case Prop::Tls: return EE::Tls(e);
-    case Prop::Tle: return EE::Tle(e);
+    case Prop::Tp:
+      return EE::Tp(e);
+    case Prop::Tlp:
+      return EE::Tlp(e);
+    case Prop::Tls:
+      return EE::Tls(e);
+    case Prop::Tle:
+      return EE::Tle(e);
   }
   return {};
 }
 
 void Write(Prop p, Entity& e, Vec3 v) {
   switch (p) {
-    case Prop::Tp: return EE::Tp(e, v);
-    case Prop::Tlp: return EE::Tlp(e, v);
-    case Prop::Tls: return EE::Tls(e, v);
-    case Prop::Tle: return EE::Tle(e, v);
+    case Prop::Tp:
+      return EE::Tp(e, v);
+    case Prop::Tlp:
+      return EE::Tlp(e, v);
+    case Prop::Tls:
+      return EE::Tls(e, v);
+    case Prop::Tle:
+      return EE::Tle(e, v);
   }
 }
 
@@ -48,17 +56,37 @@ struct PropertyCase {
 TEST_F(SceneTree, PropertyOperationsReplaceOrAddTheNamedComponents) {
   const PropertyCase cases[] = {
       {"TpX", Prop::Tp, {1, 2, 3}, [](Entity& e) { EE::TpX(e, 5); }, {5, 2, 3}},
-      {"TpX then TpDy", Prop::Tp, {1, 2, 3}, [](Entity& e) { EE::TpX(e, 5); EE::TpDy(e, 1); }, {5, 3, 3}},
+      {"TpX then TpDy",
+       Prop::Tp,
+       {1, 2, 3},
+       [](Entity& e) {
+         EE::TpX(e, 5);
+         EE::TpDy(e, 1);
+       },
+       {5, 3, 3}},
       {"TpYz", Prop::Tp, {1, 2, 3}, [](Entity& e) { EE::TpYz(e, 7, 8); }, {1, 7, 8}},
       {"TpD xyz", Prop::Tp, {1, 2, 3}, [](Entity& e) { EE::TpD(e, 1, 1, 1); }, {2, 3, 4}},
       {"TpDxz", Prop::Tp, {1, 2, 3}, [](Entity& e) { EE::TpDxz(e, -1, 10); }, {0, 2, 13}},
       {"Tp xyz", Prop::Tp, {1, 2, 3}, [](Entity& e) { EE::Tp(e, 4, 5, 6); }, {4, 5, 6}},
       {"TlpXy", Prop::Tlp, {1, 2, 3}, [](Entity& e) { EE::TlpXy(e, 0, 0); }, {0, 0, 3}},
-      {"TlpD vector", Prop::Tlp, {1, 2, 3}, [](Entity& e) { EE::TlpD(e, Vec3{1, 0, -3}); }, {2, 2, 0}},
+      {"TlpD vector",
+       Prop::Tlp,
+       {1, 2, 3},
+       [](Entity& e) {
+         EE::TlpD(e, Vec3{1, 0, -3});
+       },
+       {2, 2, 0}},
       {"TlsDxz", Prop::Tls, {1, 1, 1}, [](Entity& e) { EE::TlsDxz(e, 1, 1); }, {2, 1, 2}},
       {"TlsZ", Prop::Tls, {1, 1, 1}, [](Entity& e) { EE::TlsZ(e, 4); }, {1, 1, 4}},
       {"TleY", Prop::Tle, {0, 0, 0}, [](Entity& e) { EE::TleY(e, 90); }, {0, 90, 0}},
-      {"TleDx twice", Prop::Tle, {0, 0, 0}, [](Entity& e) { EE::TleDx(e, 20); EE::TleDx(e, 10); }, {30, 0, 0}},
+      {"TleDx twice",
+       Prop::Tle,
+       {0, 0, 0},
+       [](Entity& e) {
+         EE::TleDx(e, 20);
+         EE::TleDx(e, 10);
+       },
+       {30, 0, 0}},
   };
   for (const PropertyCase& tc : cases) {
     SCOPED_TRACE(tc.what);
