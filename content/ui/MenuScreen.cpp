@@ -1,5 +1,6 @@
 // The start menu: the title over the road, and a card with the name input, the play
 // button and the settings button.
+#include "content/ui/MenuLayout.h"
 #include "content/ui/ScreenParts.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/InputField.h"
@@ -39,11 +40,11 @@ void BuildMenu(World& w, Transform& canvas, CanvasController& cc) {
   Entity& menu = Cover(w, canvas, "Menu");
   cc.menu = &menu;
   AddTitle(w, menu.transform());
-  Entity& card = Place(w, menu.transform(), "MenuCard", {0.5f, 0}, {0, 200}, {460, 320});
+  Entity& card = Place(w, menu.transform(), "MenuCard", {0.5f, 0}, {0, kMenuCardCentreY}, kMenuCardSize);
   Rounded(card, kCard, 30);
   Drop(card, 6, 0.3f);
   AddNameInput(w, card.transform());
-  ActionButton(w, card.transform(), "PlayButton", {0.5f, 0}, {0, 122}, {400, 88}, "PLAY", kGo, UIButtonType::Play, 44);
+  ActionButton(w, card.transform(), "PlayButton", {0.5f, 0}, {0, kPlayButtonAboveCardBottom}, {400, 88}, "PLAY", kGo, UIButtonType::Play, 44);
   ActionButton(w, card.transform(), "SettingsButton", {0.5f, 0}, {0, 42}, {220, 48}, "Settings", kQuiet,
                UIButtonType::Settings, 24);
 }

@@ -2,6 +2,7 @@
 // result screens, pause, resume and replay.
 #include "game/ui/CanvasController.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/DataReaders.h"
 #include "game/core/GameController.h"
@@ -114,9 +115,11 @@ void CanvasController::HudLeaderBoard(const LeaderBoardDatas& datas) {
   if (LeaderBoard* board = hudLeaderBoard.Get()) board->Data(datas);
 }
 
+// One line per run start, so a run can be followed in the log.
 void CanvasController::ShowHud() {
   Show(menu, false);
   Show(hud, true);
+  Log::Info("CanvasController: run started, HUD shown");
 }
 
 void CanvasController::Play() {
