@@ -44,7 +44,8 @@ void BuildMenu(World& w, Transform& canvas, CanvasController& cc) {
   Rounded(card, kCard, 30);
   Drop(card, 6, 0.3f);
   AddNameInput(w, card.transform());
-  ActionButton(w, card.transform(), "PlayButton", {0.5f, 0}, {0, kPlayButtonAboveCardBottom}, {400, 88}, "PLAY", kGo, UIButtonType::Play, 44);
+  ActionButton(w, card.transform(), "PlayButton", {0.5f, 0}, {0, kPlayButtonAboveCardBottom}, {400, 88}, "PLAY", kGo,
+               UIButtonType::Play, 44);
   ActionButton(w, card.transform(), "SettingsButton", {0.5f, 0}, {0, 42}, {220, 48}, "Settings", kQuiet,
                UIButtonType::Settings, 24);
 }

@@ -18,8 +18,8 @@ void BuildPausePanel(World& w, Transform& canvas, CanvasController& cc) {
   Drop(Label(w, title, "PAUSED", 56, kWhite).entity(), 4, 0.4f);
   Entity& hint = Place(w, card.transform(), "Hint", {0.5f, 1}, {0, -136}, {380, 34});
   Label(w, hint, "Tap anywhere to go on", 24, kMuted);
-  ActionButton(w, card.transform(), "ResumeButton", {0.5f, 0}, {0, 76}, {340, 84}, "RESUME", kGo,
-               UIButtonType::Resume, 40);
+  ActionButton(w, card.transform(), "ResumeButton", {0.5f, 0}, {0, 76}, {340, 84}, "RESUME", kGo, UIButtonType::Resume,
+               40);
 }
 
 }  // namespace ui

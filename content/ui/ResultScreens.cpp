@@ -20,8 +20,7 @@ constexpr Vec2 kCardSize{480, 760};
 constexpr float kBoardTop = -300;  // the result board's top edge, from the card's top
 
 // A dimmed full screen with a card; returns the card.
-Entity& ResultCard(World& w, Entity& screen, const std::string& title, Color titleColour,
-                   const std::string& subtitle) {
+Entity& ResultCard(World& w, Entity& screen, const std::string& title, Color titleColour, const std::string& subtitle) {
   screen.AddComponent<RectTransform>().Stretch();
   screen.AddComponent<Image>().color = kDim;
   Entity& card = Place(w, screen.transform(), "Card", {0.5f, 0.5f}, {0, 0}, kCardSize);
@@ -59,8 +58,8 @@ LeaderBoard& ResultBoard(World& w, Entity& card) {
 }
 
 void ReplayButton(World& w, Entity& card, const std::string& caption) {
-  ActionButton(w, card.transform(), "ReplayButton", {0.5f, 0}, {0, 70}, {380, 88}, caption, kGo,
-               UIButtonType::Replay, 40);
+  ActionButton(w, card.transform(), "ReplayButton", {0.5f, 0}, {0, 70}, {380, 88}, caption, kGo, UIButtonType::Replay,
+               40);
 }
 
 ::GameOver& BuildGameOver(World& w, Transform& canvas, const char* name, const std::string& title, Color colour,

@@ -1,12 +1,12 @@
 // The level bar's stage dot and level marker: circles whose colour (and, for the
 // selected dot, a gentle pulse) is the animator's look of each stage state.
+#include <cmath>
+
 #include "content/ui/ScreenParts.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/Stage.h"
-
-#include <cmath>
 
 using namespace engine;
 
@@ -15,7 +15,7 @@ namespace ui {
 namespace {
 
 constexpr Color kStageIdle{1, 1, 1, 0.4f};
-constexpr float kPulseSpeed = 6;     // radians a second
+constexpr float kPulseSpeed = 6;  // radians a second
 constexpr float kPulseAmount = 0.18f;
 
 Entity& StageCircle(World& w, const char* name, float side, Color idle) {

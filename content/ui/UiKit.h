@@ -47,8 +47,8 @@ engine::Text& Label(engine::World& w, engine::Entity& parent, const std::string&
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter, float inset = 0);
 
 // A pill button with a caption that routes its click by type.
-engine::Button& ActionButton(engine::World& w, engine::Transform& parent, const std::string& name,
-                             engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, const std::string& caption,
-                             engine::Color colour, UIButtonType type, int fontSize = 34);
+engine::Button& ActionButton(engine::World& w, engine::Transform& parent, const std::string& name, engine::Vec2 anchor,
+                             engine::Vec2 offset, engine::Vec2 size, const std::string& caption, engine::Color colour,
+                             UIButtonType type, int fontSize = 34);
 
 }  // namespace ui

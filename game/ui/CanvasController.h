@@ -52,9 +52,9 @@ class CanvasController : public Singleton<CanvasController> {
   engine::Ref<FormatTxt> hudKills, hudScore, hudBest, hudDiamond, hudCoin, hudLife, hudBalance;
   engine::Ref<LevelBar> hudLevelBar;
   engine::Ref<LeaderBoard> hudLeaderBoard;
-  GameState tmpGs = GameState::Starting;  // the state in force when paused
+  GameState tmpGs = GameState::Starting;          // the state in force when paused
   engine::Ref<engine::InputField> playerNameInp;  // the "PlayerName" input, found at start
-  float time = 0;  // seconds of play counted by the countdown
+  float time = 0;                                 // seconds of play counted by the countdown
 
   HudValues hudShown;
   ResultRequest resultAsked;

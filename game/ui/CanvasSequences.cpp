@@ -15,8 +15,8 @@ Wait After(float seconds) { return Wait(seconds > 0 ? seconds : 0); }
 
 void CanvasController::GameOver(float time, float score, float best, int level, const LeaderBoardDatas& datas,
                                 bool isComplete) {
-  resultAsked = {ResultRequest::Screen::GameOver, resultAsked.requests + 1, time, score, best, level, 0, isComplete,
-                 datas};
+  resultAsked = {
+      ResultRequest::Screen::GameOver, resultAsked.requests + 1, time, score, best, level, 0, isComplete, datas};
   StartRoutine(GameOverRoutine(time, score, best, level, datas, isComplete));
 }
 
@@ -26,8 +26,8 @@ void CanvasController::NewBest(float time, float score, int level, const LeaderB
 }
 
 void CanvasController::LevelCompleted(float time, int level, int balance, const LeaderBoardDatas& datas) {
-  resultAsked = {ResultRequest::Screen::LevelCompleted, resultAsked.requests + 1, time, 0, 0, level, balance, false,
-                 datas};
+  resultAsked = {
+      ResultRequest::Screen::LevelCompleted, resultAsked.requests + 1, time, 0, 0, level, balance, false, datas};
   StartRoutine(LevelCompletedRoutine(time, level, balance, datas));
 }
 

@@ -38,8 +38,7 @@ void SetLevelText(Text* t, int level) {
 
 }  // namespace
 
-void LevelBar::Data(int level, float progressScore, float progressBest, const std::string& progressText,
-                    int stage) {
+void LevelBar::Data(int level, float progressScore, float progressBest, const std::string& progressText, int stage) {
   if (isStage)
     StageData(level, progressScore, stage);
   else

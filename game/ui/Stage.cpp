@@ -7,9 +7,12 @@
 
 std::string_view StageStateName(StageState state) {
   switch (state) {
-    case StageState::None: return "None";
-    case StageState::Selected: return "Selected";
-    case StageState::Done: return "Done";
+    case StageState::None:
+      return "None";
+    case StageState::Selected:
+      return "Selected";
+    case StageState::Done:
+      return "Done";
   }
   return "None";
 }

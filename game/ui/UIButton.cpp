@@ -17,13 +17,29 @@ void UIButton::Awake() {
 
 void UIButton::Click() {
   switch (type) {
-    case UIButtonType::Pause: A::CC().Pause(0); break;
-    case UIButtonType::Settings: A::GS().Settings(); break;
-    case UIButtonType::Replay: A::Replay(0); break;
-    case UIButtonType::Resume: A::CC().Resume(0); break;
-    case UIButtonType::Play: A::CC().Play(); break;
-    case UIButtonType::Save: A::GS().Save(); break;
-    case UIButtonType::Done: A::GS().Done(); break;
-    case UIButtonType::Clear: A::GS().Clear(); break;
+    case UIButtonType::Pause:
+      A::CC().Pause(0);
+      break;
+    case UIButtonType::Settings:
+      A::GS().Settings();
+      break;
+    case UIButtonType::Replay:
+      A::Replay(0);
+      break;
+    case UIButtonType::Resume:
+      A::CC().Resume(0);
+      break;
+    case UIButtonType::Play:
+      A::CC().Play();
+      break;
+    case UIButtonType::Save:
+      A::GS().Save();
+      break;
+    case UIButtonType::Done:
+      A::GS().Done();
+      break;
+    case UIButtonType::Clear:
+      A::GS().Clear();
+      break;
   }
 }

@@ -65,8 +65,8 @@ TEST(WindowEndToEnd, RealPressOnThePlayButtonStartsTheRun) {
     mainUp = WaitFor([&] { return ReadFile(log).find(kMainUpLine) != std::string::npos; }, 15s);
     std::this_thread::sleep_for(300ms);
     startedBeforePress = ReadFile(log).find(kRunStartedLine) != std::string::npos;
-    const std::string play = "xdotool mousemove --window " + wid + " " +
-                             WindowPoint(ui::kPlayButtonCentre.x, ui::kPlayButtonCentre.y);
+    const std::string play =
+        "xdotool mousemove --window " + wid + " " + WindowPoint(ui::kPlayButtonCentre.x, ui::kPlayButtonCentre.y);
     Shell(play);  // the first motion reports the screen centre; the second the real place
     std::this_thread::sleep_for(100ms);
     Shell(play);

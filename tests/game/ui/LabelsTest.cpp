@@ -19,9 +19,9 @@ TEST_F(Labels, FormatTxtWritesTheNumberIntoItsFormat) {
   const Case cases[] = {
       {"(data)", 120, "120"},
       {"(data)", 2.5f, "2.5"},
-      {"x(data)y(data)", 7, "x7y7"},          // every occurrence
+      {"x(data)y(data)", 7, "x7y7"},             // every occurrence
       {"SCORE\n(data) pts", 3, "SCORE\n3 pts"},  // the rest kept around it
-      {"BEST ", 4, "BEST 4"},                 // no placeholder: appended
+      {"BEST ", 4, "BEST 4"},                    // no placeholder: appended
       {"(data)", 12345678, "1.234568E+07"},
   };
   engine::Text& text = NewText();
