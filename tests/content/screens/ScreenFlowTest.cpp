@@ -6,6 +6,7 @@
 #include "content/Tuning.h"
 #include "engine/input/Input.h"
 #include "engine/services/Services.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
@@ -63,6 +64,30 @@ TEST_F(ScreenFlow, TypedNameGoesWithThePlayButton) {
   EXPECT_EQ(A::Player()->data->name, "Kim");
   EXPECT_TRUE(A::Player()->data->isPlayer);
   EXPECT_FALSE(screens.Showing("Menu"));
+  EXPECT_TRUE(screens.Showing("Hud"));
+}
+
+// Frame by frame with the start button required: the press holds the button, the
+// release over it is the click that starts the run; a release elsewhere starts nothing.
+TEST_F(ScreenFlow, PlayButtonStartsTheRunOnTheReleaseOverIt) {
+  game.StartGame();
+  A::GC().isStartButton = true;
+  const engine::Vec3 play = screens.CentreOf("PlayButton");
+  auto frame = [&](engine::PointerEvent kind, engine::Vec3 at) {
+    engine::Input::BeginFrame(GameHarness::kFrame);
+    engine::Input::FeedPointer(kind, at.x, at.y);
+    game.world().Step(GameHarness::kFrame);
+  };
+  frame(engine::PointerEvent::Down, play);
+  EXPECT_NE(engine::EventSystem::pressed(), nullptr);
+  EXPECT_TRUE(A::IsStarting());
+  frame(engine::PointerEvent::Move, play + engine::Vec3{0, 300, 0});
+  frame(engine::PointerEvent::Up, play + engine::Vec3{0, 300, 0});
+  EXPECT_TRUE(A::IsStarting()) << "released away from the button";
+  frame(engine::PointerEvent::Down, play);
+  EXPECT_TRUE(A::IsStarting());
+  frame(engine::PointerEvent::Up, play);
+  EXPECT_TRUE(A::IsPlaying());
   EXPECT_TRUE(screens.Showing("Hud"));
 }
 
