@@ -32,12 +32,12 @@ inline constexpr float kLevelCompletedReplayDelay = 3.0f;
 // --- Camera, light and steering ---
 // The rig sits behind and above the character (who stands at the origin): high enough
 // to see the next stalls over the character's head, close enough to read the labels.
-inline constexpr float kCameraHeight = 6.5f;
-inline constexpr float kCameraBack = -7.0f;
+inline constexpr float kCameraHeight = 10.0f;
+inline constexpr float kCameraBack = -7.5f;
 // Looking down onto the road: the character sits in the lower third of the portrait frame.
-inline constexpr float kCameraPitch = 30.0f;
+inline constexpr float kCameraPitch = 44.0f;
 // A narrowish lens flattens the road a little, as phone runner games do.
-inline constexpr float kCameraFieldOfView = 55.0f;
+inline constexpr float kCameraFieldOfView = 68.0f;
 // Fog from just past the next segment to the far tiles, so the road fades into the sky.
 inline constexpr float kFogStart = 28.0f;
 inline constexpr float kFogEnd = 70.0f;
