@@ -38,6 +38,7 @@ class TradeScene : public ::testing::Test {
     engine::PhysicsWorld::Of(w);
     {
       engine::World::BuildScope scope(w);
+      w.CreateEntity("GameController").AddComponent<GameController>();
       w.CreateEntity("LevelSpawner").AddComponent<LevelSpawner>();
       road = &w.CreateEntity("TileGenerator").AddComponent<TileGenerator>();
       player = &BuildPlayerCharacter(w);
