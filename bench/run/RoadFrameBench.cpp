@@ -1,0 +1,104 @@
+// One headless frame of the road while it moves, physics included and no rendering:
+// the road alone (the treadmill of the main scene with its own camera) and the whole
+// main scene. Heap allocations are counted per frame, and separately for frames in
+// which no tile was recycled (nothing created or destroyed).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "content/Content.h"
+#include "content/run/RoadContent.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/services/DefaultServices.h"
+#include "engine/services/Services.h"
+#include "game/core/GameController.h"
+#include "game/run/TileGenerator.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// These replacements pair malloc with free; GCC cannot see that and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Steps frames with the road kept moving; counts allocations of frames without a recycle.
+void RunFrames(benchmark::State& state, engine::World& world, TileGenerator& road) {
+  long quietAllocs = 0, quietFrames = 0, before = allocations.load();
+  for (auto _ : state) {
+    road.isMoving = true;
+    TilePrefab* first = road.spawnedTiles.front().Get();
+    long start = allocations.load();
+    engine::Input::BeginFrame(kFrame);
+    world.Step(kFrame);
+    if (road.spawnedTiles.front().Get() == first) {
+      quietAllocs += allocations.load() - start;
+      ++quietFrames;
+    }
+  }
+  state.counters["allocs/frame"] = double(allocations.load() - before) / double(state.iterations());
+  state.counters["allocs/quiet frame"] = quietFrames ? double(quietAllocs) / double(quietFrames) : 0;
+}
+
+void UseServices() {
+  static auto dir = std::filesystem::temp_directory_path() / "marketroad-bench-run";
+  std::filesystem::create_directories(dir);
+  engine::Services::Use(engine::MakeDefaultServices(dir));
+  engine::Log::SetEcho(false);
+  engine::SeedAll(1);
+  RegisterContent();
+  engine::Input::Reset();
+  engine::Input::SetScreenSize(540, 960);
+}
+
+void BM_RoadFrame(benchmark::State& state) {
+  UseServices();
+  engine::World world;
+  engine::PhysicsWorld::Of(world);
+  engine::Entity& cam = world.CreateEntity("Main Camera");
+  cam.tag = "MainCamera";
+  cam.AddComponent<engine::Camera>();
+  cam.transform().SetPosition({0, 6.5f, -7});
+  cam.transform().SetEulerAngles({30, 0, 0});
+  {
+    engine::World::BuildScope scope(world);
+    BuildRoad(world);
+  }
+  GameController::State = GameState::Playing;
+  world.Step(kFrame);
+  RunFrames(state, world, *world.FindObjectOfType<TileGenerator>());
+  GameController::State = GameState::Starting;
+}
+BENCHMARK(BM_RoadFrame)->Iterations(1500);
+
+
+void BM_MainSceneFrame(benchmark::State& state) {
+  UseServices();
+  engine::World world;
+  engine::PhysicsWorld::Of(world);
+  world.LoadSceneNow("Main");
+  world.Step(kFrame);
+  GameController::State = GameState::Playing;
+  RunFrames(state, world, *world.FindObjectOfType<TileGenerator>());
+  GameController::State = GameState::Starting;
+}
+BENCHMARK(BM_MainSceneFrame)->Iterations(1500);
+
+}  // namespace
