@@ -384,6 +384,12 @@ void World::RunRoutines() {
 // ---- the frame -------------------------------------------------------------
 
 void World::RunStarts() {
+  // Behaviours of inactive entities wait here for their activation; a frame in which
+  // none is ready leaves the list as it stands, without rebuilding it.
+  bool anyReady = std::any_of(pendingStart_.begin(), pendingStart_.end(), [](Behaviour* b) {
+    return !b || b->IsDestroying() || (b->isActiveAndEnabled() && b->awoken_);
+  });
+  if (!anyReady) return;
   auto pending = std::move(pendingStart_);
   pendingStart_.clear();
   std::vector<Behaviour*> keep;
