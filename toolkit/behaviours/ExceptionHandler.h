@@ -22,6 +22,8 @@ class ExceptionHandler : public MB {
   float time = 3;  // seconds
 
   void Awake() override;
+  // A world torn down without OnDisable must not leave the log listener behind.
+  ~ExceptionHandler() override { OnDisable(); }
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
