@@ -31,12 +31,13 @@ inline constexpr float kLevelCompletedReplayDelay = 3.0f;
 
 // --- Camera, light and steering ---
 // The rig sits behind and above the character (who stands at the origin): high enough
-// to see the next stalls over the character's head, close enough to read the labels.
+// to see two tiles of stalls ahead over the character's head.
 inline constexpr float kCameraHeight = 10.0f;
 inline constexpr float kCameraBack = -7.5f;
-// Looking down onto the road: the character sits in the lower third of the portrait frame.
-inline constexpr float kCameraPitch = 44.0f;
-// A narrowish lens flattens the road a little, as phone runner games do.
+// Looking down the road toward the horizon: the character sits in the lower third of
+// the portrait frame, with most of the screen showing what comes next.
+inline constexpr float kCameraPitch = 36.0f;
+// A wide lens, so that a portrait screen still shows the stalls beside the character.
 inline constexpr float kCameraFieldOfView = 68.0f;
 // Fog from just past the next segment to the far tiles, so the road fades into the sky.
 inline constexpr float kFogStart = 28.0f;
