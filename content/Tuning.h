@@ -99,9 +99,10 @@ inline constexpr float kFruitHolderHeight = 0.55f;
 inline constexpr float kFruitHolderForward = 0.35f;
 // Profit bubbles pop just above the character's head.
 inline constexpr float kProfitBubbleHeight = 2.9f;
-// The budget label's canvas: 100 canvas units to a world unit, 60-unit digits.
+// The budget label's canvas: 100 canvas units to a world unit; digits half a unit tall,
+// readable behind the character without running off the screen at the road's edge.
 inline constexpr float kBudgetCanvasScale = 0.01f;
-inline constexpr int kBudgetFontSize = 64;
+inline constexpr int kBudgetFontSize = 48;
 // Money notes are small: they fly past close to the camera without hiding the road.
 inline constexpr float kMoneyItemScale = 0.45f;
 // A buyer's volume along the road: the character stays inside while handing over.
