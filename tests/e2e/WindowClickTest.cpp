@@ -20,14 +20,12 @@ TEST(WindowEndToEnd, RealPointerClickReachesTheDemoButton) {
   ASSERT_NE(buildDir, nullptr) << "MR_BUILD_DIR names the build with the marketroad binary";
   std::string game = std::string(buildDir) + "/marketroad";
   ASSERT_TRUE(fs::exists(game)) << game;
-  int n = FreeDisplay();
-  ASSERT_GE(n, 0) << "no free X display number";
   TempDir dir;
-  std::string display = ":" + std::to_string(n);
 
-  pid_t xvfb = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, dir / "xvfb.log");
-  ASSERT_GT(xvfb, 0);
-  bool up = WaitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10s);
+  int n = -1;
+  pid_t xvfb = StartXvfb(n, dir / "xvfb.log");
+  bool up = xvfb > 0;
+  std::string display = ":" + std::to_string(n);
   setenv("DISPLAY", display.c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   pid_t gamePid = -1;

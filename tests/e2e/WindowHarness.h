@@ -90,4 +90,29 @@ inline bool WaitFor(Pred pred, std::chrono::milliseconds limit) {
   return pred();
 }
 
+// Whether the child has ended (it is then reaped: do not Stop it).
+inline bool Exited(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+// Xvfb on a free display (its number in `display`), or -1. When another test's server
+// takes the same number first, ours exits at once and the next free number is tried.
+inline pid_t StartXvfb(int& display, const std::string& logFile) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    display = FreeDisplay();
+    if (display < 0) return -1;
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+    pid_t pid =
+        Spawn({"Xvfb", ":" + std::to_string(display), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, logFile);
+    if (pid <= 0) return -1;
+    bool ended = false;
+    WaitFor([&] { return (ended = Exited(pid)) || fs::exists(socket); }, 10s);
+    std::this_thread::sleep_for(200ms);
+    if (!ended && !Exited(pid) && fs::exists(socket)) return pid;
+    if (!ended) Stop(pid);
+  }
+  return -1;
+}
+
 }  // namespace e2e
