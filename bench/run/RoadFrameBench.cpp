@@ -1,7 +1,7 @@
 // One headless frame of the road while it moves, physics included and no rendering:
 // the road alone (the treadmill of the main scene with its own camera) and the whole
-// main scene. Heap allocations are counted per frame, and separately for frames in
-// which no tile was recycled (nothing created or destroyed).
+// main scene. Heap allocations are counted per frame, and separately for quiet frames,
+// in which nothing is created, started or destroyed.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -39,19 +39,23 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Steps frames with the road kept moving; counts allocations of frames without a recycle.
+// Steps frames with the road kept moving. A quiet frame recycles no tile and follows
+// a frame that recycled none (whose new stalls and fruit start in the next frame).
 void RunFrames(benchmark::State& state, engine::World& world, TileGenerator& road) {
   long quietAllocs = 0, quietFrames = 0, before = allocations.load();
+  bool recycledBefore = true;
   for (auto _ : state) {
     road.isMoving = true;
     TilePrefab* first = road.spawnedTiles.front().Get();
     long start = allocations.load();
     engine::Input::BeginFrame(kFrame);
     world.Step(kFrame);
-    if (road.spawnedTiles.front().Get() == first) {
+    bool recycled = road.spawnedTiles.front().Get() != first;
+    if (!recycled && !recycledBefore) {
       quietAllocs += allocations.load() - start;
       ++quietFrames;
     }
+    recycledBefore = recycled;
   }
   state.counters["allocs/frame"] = double(allocations.load() - before) / double(state.iterations());
   state.counters["allocs/quiet frame"] = quietFrames ? double(quietAllocs) / double(quietFrames) : 0;
