@@ -16,7 +16,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/characters/BotSpawner.h"
 #include "game/characters/Character.h"
@@ -31,12 +30,13 @@ using namespace engine;
 
 namespace {
 
-constexpr float kHalfWidth = 4.2f;   // the square spans x in [-w, w]
+constexpr float kHalfWidth = 3.7f;   // the square spans x in [-w, w]
 constexpr float kNear = -3.5f, kFar = 5.5f;  // and z in [near, far]
 constexpr Color kSky{0.55f, 0.78f, 0.96f, 1};
 constexpr Color kGrass{0.46f, 0.74f, 0.38f, 1};
 constexpr Color kPaving{0.93f, 0.83f, 0.64f, 1};
 constexpr Color kFence{0.62f, 0.4f, 0.24f, 1};
+constexpr Color kCaption{0.1f, 0.16f, 0.32f, 1};
 
 // Starts the run, places the rivals in a ring and ranks everyone by distance walked.
 class BotsDemoDirector : public MB {
@@ -95,8 +95,8 @@ void BuildSquare(World& w) {
   Camera& camera = cam.AddComponent<Camera>();
   camera.backgroundColor = kSky;
   camera.fieldOfView = 52;
-  cam.transform().SetPosition({0, 12.5f, -10.5f});
-  cam.transform().LookAt({0, 0, 1.2f});
+  cam.transform().SetPosition({0, 13, -12});
+  cam.transform().LookAt({0, 0, -1.6f});  // the square sits between the two boards
   Entity& sun = w.CreateEntity("Sun");
   sun.AddComponent<Light>().intensity = 1.05f;
   sun.transform().SetRotation(Quat::Euler(55, -35, 0));
@@ -127,17 +127,18 @@ Entity& BuildPlayerStandIn(World& w, const GameController& gc) {
   return e;
 }
 
+// A caption whose top centre sits at `at` from the screen's top centre.
 Text& Title(World& w, Transform& canvas, const char* text, Vec2 at, int size) {
   Entity& e = w.CreateEntity("Title", &canvas);
   auto& rt = e.AddComponent<RectTransform>();
-  rt.anchorMin = rt.anchorMax = {0.5f, 1};
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 1};
   rt.anchoredPosition = at;
-  rt.sizeDelta = {500, 50};
+  rt.sizeDelta = {260, 80};
   Text& t = e.AddComponent<Text>();
   t.text = text;
   t.fontSize = size;
   t.raycastTarget = false;
-  e.AddComponent<Shadow>().effectDistance = {2, -2};
+  t.color = kCaption;
   return t;
 }
 
@@ -149,12 +150,12 @@ void BuildBoards(World& w, BotsDemoDirector& director) {
   auto* hr = hud.entity().GetComponent<RectTransform>();
   hr->anchorMin = hr->anchorMax = hr->pivot = {0, 1};
   hr->anchoredPosition = {16, -16};
-  Title(w, canvas.transform(), "Rivals on the square", {0, -370}, 30);
+  Title(w, canvas.transform(), "Market\nrivals", {125, -22}, 34);
   LeaderBoard& result = BuildLeaderBoard(w, &canvas.transform(), true);
   auto* rr = result.entity().GetComponent<RectTransform>();
   rr->anchorMin = rr->anchorMax = {0.5f, 0};
   rr->anchoredPosition = {0, 330};
-  Title(w, canvas.transform(), "Distance walked", {0, -610}, 26);
+  Title(w, canvas.transform(), "Distance walked", {0, -566}, 26);
   director.hudBoard = &hud;
   director.resultBoard = &result;
 }

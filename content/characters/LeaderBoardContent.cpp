@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "content/characters/Contrast.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -29,9 +30,19 @@ struct BoardStyle {
 
 constexpr BoardStyle kHudStyle{tuning::kHudBoardRows, {230, 34}, 4, 21, false};
 constexpr BoardStyle kResultStyle{tuning::kResultBoardRows, {400, 54}, 8, 28, true};
-constexpr Color kPanelColour{0.07f, 0.09f, 0.2f, 0.55f};
+constexpr Color kPanelColour{0.07f, 0.09f, 0.2f, 0.82f};
 constexpr Color kBadgeColour{1, 0.78f, 0.2f, 1};
 constexpr Color kInk{0.1f, 0.11f, 0.2f, 1};
+
+// Shades the name's drop shadow against the name's colour (the board sets the colour).
+class ContrastShadow : public Behaviour {
+ public:
+  void LateUpdate() override {
+    Text* text = entity().GetComponent<Text>();
+    Shadow* shadow = entity().GetComponent<Shadow>();
+    if (text && shadow) shadow->effectColor = ContrastBacking(text->color, 0.8f);
+  }
+};
 
 // A white rounded rectangle at the pixel size it is shown, so its corners stay round.
 std::shared_ptr<Sprite> RoundedSprite(int w, int h, float radius) {
@@ -97,6 +108,7 @@ void AddRow(World& w, Entity& board, const BoardStyle& st, int i, const std::sha
                         st.badges ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft);
   name.color = Color::White();
   name.entity().AddComponent<Shadow>().effectDistance = {1.5f, -1.5f};
+  name.entity().AddComponent<ContrastShadow>();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/characters/NameLabels.h"
 
 #include "content/Tuning.h"
+#include "content/characters/Contrast.h"
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/TextMesh.h"
@@ -14,10 +15,11 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kPlateColour{0.05f, 0.06f, 0.12f, 0.55f};
+constexpr float kPlateAlpha = 0.6f;
 constexpr Color kScoreColour{1, 0.84f, 0.25f, 1};
 
-// Sizes the dark plate behind the label to its text; no text, no plate.
+// Sizes the plate behind the label to its text and picks its shade against the text's
+// colour; no text, no plate.
 class NamePlate : public MB {
  public:
   Ref<Entity> plate;
@@ -29,7 +31,15 @@ class NamePlate : public MB {
     if (text->text.empty()) return;
     const Vec2 size = text->size();
     p->transform().SetLocalScale({size.x + 0.3f, size.y + 0.12f, 1});
+    const Color shade = ContrastBacking(text->color, kPlateAlpha);
+    if (!(shade == shade_)) {
+      shade_ = shade;
+      if (auto* r = p->GetComponent<MeshRenderer>()) r->material().SetColor(shade);
+    }
   }
+
+ private:
+  Color shade_ = Color::Clear();
 };
 
 // Lifts the label and fades it out over the score label's lifetime.
@@ -67,7 +77,6 @@ Entity& BuildFollowName(World& w) {
   plate.transform().SetLocalPosition({0, 0, 0.02f});  // just behind the text, seen from the camera
   Material& m = plate.GetComponent<MeshRenderer>()->material();
   m.SetRenderMode(RenderMode::Transparent);
-  m.SetColor(kPlateColour);
   text.entity().AddComponent<NamePlate>().plate = &plate;
   return root;
 }
