@@ -14,9 +14,9 @@ class PlayerBlocksBusterController : public MB {
   static constexpr engine::Vec3 kBudgetTextSpot{0, 1.6603628f, -1.7400017f};
   static constexpr float kBudgetTextMaxX = 1.5f;
   static constexpr float kBudgetTextMinZ = -1.8f, kBudgetTextMaxZ = -1.7f;
-  static constexpr float kLeanYaw = 40;          // degrees, toward the drag
-  static constexpr float kLeanStep = 2;          // degrees per physics step
-  static constexpr float kBudgetTextEase = 10;   // 1/s
+  static constexpr float kLeanYaw = 40;         // degrees, toward the drag
+  static constexpr float kLeanStep = 2;         // degrees per physics step
+  static constexpr float kBudgetTextEase = 10;  // 1/s
 
   float speed = 10;  // kept for the scene; the steering does not use it
   float posScl = 0.02f;
@@ -24,7 +24,7 @@ class PlayerBlocksBusterController : public MB {
   engine::Ref<engine::Entity> budgetText;
   // Corners of the allowed area: [0] the lower bounds, [1] the upper, per axis.
   std::vector<engine::Ref<engine::Entity>> clamps;
-  float dis = 0;  // kept for the scene; unused
+  float dis = 0;       // kept for the scene; unused
   engine::Vec3 pos{};  // the body's target position
 
   void Start() override;

@@ -49,9 +49,15 @@ class SteeringFixture : public CoreFixture {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame([] {});
   }
-  void Press(float x) { Frame([&] { engine::Input::FeedPointer(engine::PointerEvent::Down, x, 300); }); }
-  void MoveTo(float x) { Frame([&] { engine::Input::FeedPointer(engine::PointerEvent::Move, x, 300); }); }
-  void Release(float x) { Frame([&] { engine::Input::FeedPointer(engine::PointerEvent::Up, x, 300); }); }
+  void Press(float x) {
+    Frame([&] { engine::Input::FeedPointer(engine::PointerEvent::Down, x, 300); });
+  }
+  void MoveTo(float x) {
+    Frame([&] { engine::Input::FeedPointer(engine::PointerEvent::Move, x, 300); });
+  }
+  void Release(float x) {
+    Frame([&] { engine::Input::FeedPointer(engine::PointerEvent::Up, x, 300); });
+  }
   // A press at `from`, moves of `stride` pixels to `to`, then the release.
   void Drag(float from, float to, float stride = 10) {
     Press(from);

@@ -12,9 +12,9 @@ namespace {
 
 struct DragCase {
   const char* name;
-  float startX;      // the body's x before the drag
-  float from, to;    // pointer x, pixels
-  float expectedX;   // the body's x after it
+  float startX;     // the body's x before the drag
+  float from, to;   // pointer x, pixels
+  float expectedX;  // the body's x after it
 };
 
 class DragMovesBody : public SteeringFixture, public ::testing::WithParamInterface<DragCase> {};
@@ -30,12 +30,13 @@ TEST_P(DragMovesBody, ByPosSclPerPixelWithinTheCorners) {
   EXPECT_FLOAT_EQ(body->transform().position().z, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, DragMovesBody,
-    ::testing::Values(DragCase{"Right100", -1, 200, 300, 1}, DragCase{"Left100", 1, 300, 200, -1},
-                      DragCase{"WhereverItBegins", -1, 20, 120, 1}, DragCase{"StoppedByUpperCorner", 0.5f, 100, 200, 1.5f},
-                      DragCase{"StoppedByLowerCorner", 0, 400, 100, -1.5f}, DragCase{"NoTravel", 0.25f, 250, 250, 0.25f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drags, DragMovesBody,
+                         ::testing::Values(DragCase{"Right100", -1, 200, 300, 1}, DragCase{"Left100", 1, 300, 200, -1},
+                                           DragCase{"WhereverItBegins", -1, 20, 120, 1},
+                                           DragCase{"StoppedByUpperCorner", 0.5f, 100, 200, 1.5f},
+                                           DragCase{"StoppedByLowerCorner", 0, 400, 100, -1.5f},
+                                           DragCase{"NoTravel", 0.25f, 250, 250, 0.25f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SteeringFixture, DragsAddUpAndBackAndForthCancels) {
   Drag(100, 150);
