@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
-#include "engine/scene/Component.h"
+#include "game/core/MB.h"
 #include "toolkit/vector_color_quaternion/Tf.h"
 
-class RotModel : public engine::Behaviour {
+class RotModel : public MB {
  public:
   bool isFill = true;                                               // close both ends of the profile on the axis
   bool isDisUv = true;                                              // texture v follows the profile's arc length

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/render/Mesh.h"
-#include "engine/scene/Component.h"
+#include "game/core/MB.h"
 #include "toolkit/mesh/PrimitiveShapeType.h"
 #include "toolkit/vector_color_quaternion/Tf.h"
 
-class PrimitiveShape : public engine::Behaviour {
+class PrimitiveShape : public MB {
  public:
   PrimitiveShapeType type = PrimitiveShapeType::Box;
   bool isVertexNormal = true;  // smooth shared vertices, or flat split form; Box and IcoSphere ignore it
