@@ -17,9 +17,10 @@ namespace toolkit_demo {
 
 void AddDemoLight(World& world) {
   Entity& sun = world.CreateEntity("Sun");
-  sun.AddComponent<Light>().intensity = 1.05f;
+  // Tops facing the sun come out near their own colour: ambient plus the sun's share.
+  sun.AddComponent<Light>().intensity = 0.72f;
   sun.transform().SetRotation(Quat::Euler(55, -35, 0));
-  RenderSettings::ambientLight = {0.46f, 0.48f, 0.54f, 1};
+  RenderSettings::ambientLight = {0.4f, 0.41f, 0.45f, 1};
   RenderSettings::fog = false;
 }
 
@@ -32,7 +33,7 @@ Entity& AddOverheadCamera(World& world, Vec3 centre, float radius, float pitch, 
   float aspect = float(std::max(Screen::width, 1)) / float(std::max(Screen::height, 1));
   float halfV = camera.fieldOfView * 0.5f * kDeg2Rad;
   float halfH = std::atan(std::tan(halfV) * aspect);
-  float distance = radius / std::sin(std::min(halfV, halfH));
+  float distance = radius / std::tan(std::min(halfV, halfH));
   camera.farClipPlane = std::max(camera.farClipPlane, distance * 3);
   Quat look = Quat::Euler(pitch, yaw, 0);
   cam.transform().SetPositionAndRotation(centre - (look * Vec3::Forward()) * distance, look);
@@ -44,6 +45,16 @@ Entity& AddShape(World& world, PrimitiveType type, Transform* parent, Vec3 local
   e.transform().SetLocalPosition(localPos);
   e.transform().SetLocalScale(localScale);
   e.GetComponent<MeshRenderer>()->material().SetColor(col);
+  return e;
+}
+
+Entity& AddMeshShape(World& world, std::shared_ptr<Mesh> mesh, Transform* parent, Vec3 localPos, Vec3 localScale,
+                     Color col) {
+  Entity& e = world.CreateEntity(mesh->name, parent);
+  e.transform().SetLocalPosition(localPos);
+  e.transform().SetLocalScale(localScale);
+  e.AddComponent<MeshFilter>().sharedMesh = std::move(mesh);
+  e.AddComponent<MeshRenderer>().material().SetColor(col);
   return e;
 }
 

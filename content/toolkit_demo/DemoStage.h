@@ -1,8 +1,11 @@
 // The shared stage of the toolkit demos: light, ambient, a camera above the scene at an
 // angle that keeps a given ball of the world in view, and a coloured block helper.
 #pragma once
+#include <memory>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/scene/World.h"
 
@@ -21,5 +24,8 @@ engine::Entity& AddOverheadCamera(engine::World& world, engine::Vec3 centre, flo
 // with its own material colour.
 engine::Entity& AddShape(engine::World& world, engine::PrimitiveType type, engine::Transform* parent,
                          engine::Vec3 localPos, engine::Vec3 localScale, engine::Color col);
+// The same for a mesh of our own, shared between the entities that show it.
+engine::Entity& AddMeshShape(engine::World& world, std::shared_ptr<engine::Mesh> mesh, engine::Transform* parent,
+                             engine::Vec3 localPos, engine::Vec3 localScale, engine::Color col);
 
 }  // namespace toolkit_demo

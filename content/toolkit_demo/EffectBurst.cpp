@@ -29,7 +29,7 @@ Vec3 ShardDirection(int i) {
   return (Quat::Euler(0, 20, 0) * d).Normalized();
 }
 
-float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
+float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
 }  // namespace
 
@@ -43,10 +43,10 @@ void EffectBurst::Update() {
   if (own) own->isVisible = swell < 1;
   // The shards are children of the flash: undo its scale so they keep their own size.
   float inv = 1 / flash;
-  float t = Clamp01(age_ / life);
+  float fly = EaseOut(Clamp01(age_ / shardTime)), t = Clamp01(age_ / life);
   for (int i = 0; i < transform().childCount(); ++i) {
     Transform& shard = *transform().GetChild(i);
-    shard.SetLocalPosition(ShardDirection(i) * (shardReach * EaseOut(t) * inv));
+    shard.SetLocalPosition(ShardDirection(i) * (shardReach * fly * inv));
     shard.SetLocalRotation(Quat::Euler(age_ * 360, age_ * 220 + i * 45, 0));
     shard.SetLocalScale(Vec3::One() * (shardSize * (1 - t) * inv));
     if (auto* r = shard.entity().GetComponent<MeshRenderer>()) r->material().SetColor(col);

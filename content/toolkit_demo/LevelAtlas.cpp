@@ -13,6 +13,7 @@ namespace toolkit_demo {
 namespace {
 
 // '.' empty, '#' wall, 'o' floor, r g b y coloured pads. Rows from the picture's top.
+// clang-format off
 constexpr std::array<std::string_view, kLevel1Height> kLevel1 = {
     "####....####",
     "#oo#....#oo#",
@@ -32,18 +33,31 @@ constexpr std::array<std::string_view, kLevel1Height> kLevel1 = {
     "####....####",
 };
 constexpr std::array<std::string_view, 6> kLevel2 = {
-    "######", "#oooo#", "#oyyo#", "#oyyo#", "#oooo#", "######",
+    "######",
+    "#oooo#",
+    "#oyyo#",
+    "#oyyo#",
+    "#oooo#",
+    "######",
 };
+// clang-format on
 
 Color CellColor(char c) {
   switch (c) {
-    case '#': return kLevelWall;
-    case 'o': return kLevelFloor;
-    case 'r': return kLevelRed;
-    case 'g': return kLevelGreen;
-    case 'b': return kLevelBlue;
-    case 'y': return kLevelYellow;
-    default: return kLevelEmpty;
+    case '#':
+      return kLevelWall;
+    case 'o':
+      return kLevelFloor;
+    case 'r':
+      return kLevelRed;
+    case 'g':
+      return kLevelGreen;
+    case 'b':
+      return kLevelBlue;
+    case 'y':
+      return kLevelYellow;
+    default:
+      return kLevelEmpty;
   }
 }
 

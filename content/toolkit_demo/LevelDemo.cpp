@@ -1,11 +1,13 @@
 // "level-demo": level 1 of a painted atlas read with A::TexGetLevelColors and turned
 // into tiles by A::TexGetTiles, then built from blocks: a filled cell is one cube in its
 // pixel's colour, or a round post with square quarters where its corner flags say the
-// outline runs on; an empty cell with a flag gets a low block filling the inner corner.
+// outline runs on; an empty cell with a flag gets a fillet rounding the inner corner.
+#include <algorithm>
 #include <cmath>
 
 #include "content/toolkit_demo/DemoParts.h"
 #include "content/toolkit_demo/DemoStage.h"
+#include "content/toolkit_demo/FacetMesh.h"
 #include "content/toolkit_demo/LevelAtlas.h"
 #include "content/toolkit_demo/ToolkitDemos.h"
 #include "engine/core/Log.h"
@@ -18,13 +20,15 @@ namespace toolkit_demo {
 namespace {
 
 constexpr float kCell = 1.0f;
-constexpr float kFillHeight = 0.12f;  // inner-corner blocks
+constexpr int kFilletSteps = 6;
 
 // The corners' centres from the cell's centre, in flag order LF, RF, RB, LB. The grid's
 // front (+y, down the picture) is toward the camera, -z.
 constexpr Vec3 kCornerOffsets[4] = {{-0.25f, 0, -0.25f}, {0.25f, 0, -0.25f}, {0.25f, 0, 0.25f}, {-0.25f, 0, 0.25f}};
-// The diagonal neighbour of each corner, in grid steps.
+// The diagonal neighbour of each corner, in grid steps; the edge neighbours share its x or y.
 constexpr Vec2i kCornerDiagonals[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+// The turn about y that takes the fillet's quarter (+x, +z: the RB corner) to each corner.
+constexpr float kFilletTurns[4] = {180, 90, 0, 270};
 
 float HeightOf(Color c) {
   if (c == kLevelWall) return 1.0f;
@@ -56,26 +60,31 @@ void AddBodyBlock(World& w, Transform& parent, const LevelTile& t, Color col, fl
                {kCell / 2, h, kCell / 2}, col);
 }
 
-void AddCornerFills(World& w, Transform& parent, const LevelTile& t, const Grid& g) {
+// Fillets round the inner corners the three filled neighbours make, as high as the
+// lowest of them, in the diagonal neighbour's colour.
+void AddCornerFills(World& w, Transform& parent, const LevelTile& t, const Grid& g,
+                    const std::shared_ptr<Mesh>& fillet) {
   for (int k = 0; k < 4; ++k) {
     if (!t.actives[k + 1]) continue;
-    Color col = g.At(t.pos.x + kCornerDiagonals[k].x, t.pos.y + kCornerDiagonals[k].y);
-    AddShape(w, PrimitiveType::Cube, &parent, kCornerOffsets[k] * kCell + Vec3{0, kFillHeight / 2, 0},
-             {kCell / 2, kFillHeight, kCell / 2}, col);
+    const int x = t.pos.x, y = t.pos.y, dx = kCornerDiagonals[k].x, dy = kCornerDiagonals[k].y;
+    float h = std::min({HeightOf(g.At(x + dx, y)), HeightOf(g.At(x + dx, y + dy)), HeightOf(g.At(x, y + dy))});
+    Entity& e = AddMeshShape(w, fillet, &parent, Vec3::Zero(), {kCell, h, kCell}, g.At(x + dx, y + dy));
+    e.transform().SetLocalRotation(Quat::Euler(0, kFilletTurns[k], 0));
   }
 }
 
 void BuildBlocks(World& w, const Grid& g) {
   Entity& level = w.CreateEntity("Level");
+  auto fillet = FilletMesh(kFilletSteps);
   for (const LevelTile& t : A::TexGetTiles(g.colors, g.size, kLevelEmpty, false)) {
-    Entity& tile = w.CreateEntity("Tile " + std::to_string(t.pos.x) + " " + std::to_string(t.pos.y),
-                                  &level.transform());
+    Entity& tile =
+        w.CreateEntity("Tile " + std::to_string(t.pos.x) + " " + std::to_string(t.pos.y), &level.transform());
     tile.transform().SetLocalPosition(g.Centre(t.pos));
     Color col = g.At(t.pos.x, t.pos.y);
     if (t.actives[0]) {
       AddBodyBlock(w, tile.transform(), t, col, HeightOf(col));
     } else {
-      AddCornerFills(w, tile.transform(), t, g);
+      AddCornerFills(w, tile.transform(), t, g, fillet);
     }
   }
 }
@@ -93,9 +102,9 @@ void BuildLevelDemo(World& w) {
   g.colors = std::move(*colors);
   BuildBlocks(w, g);
   float radius = std::hypot(float(g.size.x), float(g.size.y)) * kCell / 2;
-  AddShape(w, PrimitiveType::Plane, nullptr, {0, -0.01f, 0}, {radius * 0.5f, 1, radius * 0.5f}, kLevelGround)
-      .name = "Ground";
-  AddOverheadCamera(w, {0, 0.3f, 0}, radius * 0.62f, 62, 0, kLevelSky);
+  AddShape(w, PrimitiveType::Plane, nullptr, {0, -0.01f, 0}, {radius * 0.5f, 1, radius * 0.5f}, kLevelGround).name =
+      "Ground";
+  AddOverheadCamera(w, {0, 0.3f, 0}, radius * 0.68f, 62, 0, kLevelSky);
 }
 
 }  // namespace toolkit_demo

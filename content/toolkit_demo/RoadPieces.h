@@ -11,13 +11,20 @@
 
 namespace toolkit_demo {
 
+// Points along a centre line with the direction of travel at each.
+struct RoadPath {
+  std::vector<engine::Vec3> points;
+  std::vector<engine::Vec3> tangents;
+};
+
 // The centre line of a piece from its entry edge through its centre to its exit edge: a
-// quadratic curve, so turns are rounded and slopes ease into the next piece. entryStep
-// is the level change from the previous cell to this one (-1, 0 or 1).
-std::vector<engine::Vec3> RoadPiecePath(int entryStep, RoadDir dir, float cellSize, float levelHeight);
+// quadratic curve, so turns are rounded and slopes ease into the next piece; its ends
+// run square to the cell's edges, so neighbouring pieces meet without a wedge.
+// entryStep is the level change from the previous cell to this one (-1, 0 or 1).
+RoadPath RoadPiecePath(int entryStep, RoadDir dir, float cellSize, float levelHeight);
 
 // A closed box-section ribbon of the given width and thickness along a path, its side
-// kept level and square to the path; flat-shaded.
-std::shared_ptr<engine::Mesh> RibbonMesh(const std::vector<engine::Vec3>& path, float width, float thickness);
+// kept level and square to the tangent; flat-shaded.
+std::shared_ptr<engine::Mesh> RibbonMesh(const RoadPath& path, float width, float thickness);
 
 }  // namespace toolkit_demo

@@ -14,7 +14,7 @@ inline constexpr const char* kEffectTemplatePath = "Main/Effect";
 inline constexpr int kRoadCells = 28;
 inline constexpr int kRoadStartStraight = 3;
 inline constexpr int kRoadEndStraight = 2;
-inline constexpr float kRoadCellSize = 2.0f;   // horizontal size of one grid cell
+inline constexpr float kRoadCellSize = 2.0f;     // horizontal size of one grid cell
 inline constexpr float kRoadLevelHeight = 1.0f;  // height of one level step
 
 inline constexpr engine::Color kRoadSky = engine::Color::Bytes(158, 204, 240);
