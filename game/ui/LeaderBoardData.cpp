@@ -36,8 +36,11 @@ LeaderBoardDatas LeaderBoardData::GetDatas() {
 void LeaderBoardData::SetDatas() {
   const auto& characters = A::Characters();
   const int n = static_cast<int>(characters.size());
-  std::vector<std::string> names = Rnd::List(A::Names(), n);
-  std::vector<Color> colours = Rnd::List(A::GC().botCols, n);
+  // Distinct names while the pool lasts; characters past its 198 words draw repeats.
+  const std::vector<std::string>& pool = A::Names();
+  std::vector<std::string> names = Rnd::List(pool, std::min(n, static_cast<int>(pool.size())));
+  const std::vector<Color>& botCols = A::GC().botCols;
+  std::vector<Color> colours = Rnd::List(botCols, n);
   for (int i = 0; i < n; ++i) {
     Character* c = characters[i].Get();
     if (!c) continue;
@@ -46,8 +49,8 @@ void LeaderBoardData::SetDatas() {
       continue;
     }
     auto row = std::make_shared<LeaderBoardData>();
-    row->name = i < static_cast<int>(names.size()) ? names[i] : "";
-    row->col = i < static_cast<int>(colours.size()) ? colours[i] : Color::White();
+    row->name = i < static_cast<int>(names.size()) ? names[i] : Rnd::List(pool);
+    row->col = i < static_cast<int>(colours.size()) ? colours[i] : botCols.empty() ? Color::White() : Rnd::List(botCols);
     c->CreateName(row);
   }
 }

@@ -77,6 +77,26 @@ TEST_F(Spawner, LevelStartGivesBotsDistinctPoolNamesAndBotColours) {
   EXPECT_EQ(own.data->name, "Stand-in") << "without a Player behaviour the player's row stays as the scene set it";
 }
 
+TEST_F(Spawner, MoreRivalsThanDistinctNamesStillAllGetNamesAndColours) {
+  struct Case {
+    int bots;
+    size_t colours;
+  };
+  for (const Case c : {Case{199, 18}, Case{203, 0}}) {
+    SCOPED_TRACE(c.bots);
+    FreshWorld();
+    gc->botCols.resize(c.colours);
+    MakeSpawner(c.bots);
+    LeaderBoardData::SetDatas();
+    std::set<std::string> names;
+    for (const auto& ch : A::Characters()) {
+      EXPECT_FALSE(ch->data->name.empty());
+      names.insert(ch->data->name);
+    }
+    EXPECT_EQ(names.size(), 198u);
+  }
+}
+
 TEST_F(Spawner, UpdatePlaceHandsEachCharacterItsIndex) {
   struct Recorder : Character {
     int place = -1;
