@@ -104,7 +104,7 @@ void BuildLevelDemo(World& w) {
   float radius = std::hypot(float(g.size.x), float(g.size.y)) * kCell / 2;
   AddShape(w, PrimitiveType::Plane, nullptr, {0, -0.01f, 0}, {radius * 0.5f, 1, radius * 0.5f}, kLevelGround).name =
       "Ground";
-  AddOverheadCamera(w, {0, 0.3f, 0}, radius * 0.68f, 62, 0, kLevelSky);
+  AddOverheadCamera(w, {0, 0.3f, 0}, radius * 0.78f, 62, 0, kLevelSky);
 }
 
 }  // namespace toolkit_demo
