@@ -107,8 +107,12 @@ void AddRow(World& w, Entity& board, const BoardStyle& st, int i, const std::sha
   Text& name = AddLabel(w, row, "Name", Rect(left, 0, st.rowSize.x - left - 10, st.rowSize.y), st.fontSize,
                         st.badges ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft);
   name.color = Color::White();
-  name.entity().AddComponent<Shadow>().effectDistance = {1.5f, -1.5f};
-  name.entity().AddComponent<ContrastShadow>();
+  Shadow& shadow = name.entity().AddComponent<Shadow>();
+  shadow.effectDistance = {1.5f, -1.5f};
+  // HUD rows float over the bright road: a dark shadow always helps there. On the dark
+  // result panel the shadow follows the name's colour.
+  shadow.effectColor = {0, 0, 0, 0.7f};
+  if (st.badges) name.entity().AddComponent<ContrastShadow>();
 }
 
 }  // namespace
@@ -119,8 +123,11 @@ LeaderBoard& BuildLeaderBoard(World& world, Transform* parent, bool resultMode) 
   auto& rt = board.AddComponent<RectTransform>();
   rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 1};
   rt.sizeDelta = {st.rowSize.x + 2 * st.gap, st.rows * (st.rowSize.y + st.gap) + st.gap};
-  AddImage(board, RoundedSprite(static_cast<int>(rt.sizeDelta.x), static_cast<int>(rt.sizeDelta.y), 14),
-           kPanelColour);
+  // Result boards shrink to their rows, so their panel fits; a HUD board keeps its size
+  // with rows hidden, so only its rows carry a backing there.
+  if (resultMode)
+    AddImage(board, RoundedSprite(static_cast<int>(rt.sizeDelta.x), static_cast<int>(rt.sizeDelta.y), 14),
+             kPanelColour);
   auto rowSprite = RoundedSprite(static_cast<int>(st.rowSize.x), static_cast<int>(st.rowSize.y), st.rowSize.y * 0.3f);
   for (int i = 0; i < st.rows; ++i) AddRow(world, board, st, i, rowSprite);
   LeaderBoard& lb = board.AddComponent<LeaderBoard>();

@@ -1,6 +1,6 @@
-// The leaderboard widget the screens place: a rounded panel of row widgets driven by
-// LeaderBoard. HUD boards are compact (place and name); result boards are wider,
-// with a rank badge per row, and shrink to the rows they show.
+// The leaderboard widget the screens place: row widgets driven by LeaderBoard. HUD
+// boards are compact rows (place and name); result boards sit on a rounded panel, with
+// a rank badge per row, and shrink to the rows they show.
 #pragma once
 
 namespace engine {
