@@ -26,6 +26,7 @@ struct RoutingState {
   int pressedItem = -1;
   bool pressOnList = false;
   bool consumed = false;
+  bool takenByControl = false;
 };
 
 RoutingState& S() {
@@ -89,7 +90,7 @@ void Press(World& world, Vec3 p) {
   S().pressOnList = false;
   S().pressedItem = -1;
   if (ListTakesPress(p)) {
-    S().consumed = true;
+    S().consumed = S().takenByControl = true;
     return;
   }
   Entity* hit = EventSystem::RaycastTopmost(world, p);
@@ -97,6 +98,7 @@ void Press(World& world, Vec3 p) {
   Selectable* target = HandlerOf(hit);
   if (!Usable(target)) target = nullptr;
   S().pressed = target;
+  S().takenByControl = target != nullptr;
   if (!target || !target->TakesSelection()) EventSystem::SetSelected(nullptr);
   if (!target) return;
   if (target->TakesSelection()) EventSystem::SetSelected(target);
@@ -127,7 +129,7 @@ void ProcessFrame(World& world) {
   SameWorld(world);
   if (S().frame == Time::frameCount) return;
   S().frame = Time::frameCount;
-  S().consumed = false;
+  S().consumed = S().takenByControl = false;
   RefreshWidgets(world);
 
   Vec3 p = Input::mousePosition();
@@ -158,6 +160,11 @@ bool IsPointerOverWidget() {
 bool pointerConsumedThisFrame() {
   if (World* w = World::CurrentOrNull()) ProcessFrame(*w);
   return S().consumed;
+}
+
+bool pressTakenByControlThisFrame() {
+  if (World* w = World::CurrentOrNull()) ProcessFrame(*w);
+  return S().takenByControl;
 }
 
 Entity* RaycastTopmost(World& world, Vec3 p) {

@@ -10,9 +10,9 @@
 //   release      over the pressed widget: OnPointerClick; the press ends either way
 //   press+release in one frame: both, in that order (a tap); release then press when
 //                the pointer was held before (Input's truth table)
-// A press on a widget still reaches game code that reads Input directly: the game's
-// "tap anywhere to start" also fires on a button press. Code that must not react to
-// widget presses asks pointerConsumedThisFrame() or IsPointerOverWidget().
+// A press on a widget still reaches code that reads Input directly. The game reads the
+// pointer through its own queries, which leave out presses taken by a control
+// (pressTakenByControlThisFrame); panels and labels do not take presses from the game.
 #pragma once
 #include "engine/math/Vector.h"
 
@@ -30,6 +30,9 @@ void ProcessFrame(World& world);
 bool IsPointerOverWidget();
 // Whether this frame's press landed on a widget (routing runs first if it has not yet).
 bool pointerConsumedThisFrame();
+// Whether this frame's press was taken by a control (button, input field, slider,
+// toggle, drop-down or its open list), not merely over a panel or label.
+bool pressTakenByControlThisFrame();
 // The top-most raycast target's entity under a screen point, or null.
 Entity* RaycastTopmost(World& world, Vec3 screenPoint);
 Selectable* hovered();

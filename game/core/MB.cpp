@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameController.h"
+#include "game/core/GamePointer.h"
 
 using namespace engine;
 
@@ -15,9 +16,9 @@ bool MB::IsLevelCompleted() { return GameController::State == GameState::LevelCo
 bool MB::IsGameOver() { return GameController::State == GameState::GameOver; }
 bool MB::IsSettings() { return GameController::State == GameState::Settings; }
 bool MB::IsShifting() { return GameController::State == GameState::Shifting; }
-bool MB::IsClick() { return Input::GetMouseButton(0); }
-bool MB::IsDown() { return Input::GetMouseButtonDown(0); }
-bool MB::IsUp() { return Input::GetMouseButtonUp(0); }
+bool MB::IsClick() { return GamePointer::Held(); }
+bool MB::IsDown() { return GamePointer::Down(); }
+bool MB::IsUp() { return GamePointer::Up(); }
 
 Vec3 MB::MP() {
   Vec3 p = Input::mousePosition();

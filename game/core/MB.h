@@ -22,7 +22,8 @@ class MB : public engine::Behaviour {
   static bool IsGameOver();
   static bool IsSettings();
   static bool IsShifting();
-  static bool IsClick();  // primary pointer held this frame
+  // The primary pointer, less presses that widgets took (GamePointer.h).
+  static bool IsClick();  // held this frame
   static bool IsDown();   // went down this frame
   static bool IsUp();     // went up this frame
   static engine::Vec3 MP();

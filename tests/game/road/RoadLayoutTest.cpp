@@ -70,7 +70,7 @@ TEST_F(RoadTest, TheScenesRoadReachesTheFinishBeforeItsSegmentsRunOut) {
   TileGenerator& road = SceneRoad();
   ASSERT_EQ(road.spawnedTiles.size(), 8u);
   engine::Transform* finish = nullptr;
-  game.Tap(200, 300);
+  game.Tap(270, 700);  // the road, above the menu
   ASSERT_TRUE(A::IsPlaying());
   for (int frame = 0; frame < 60 * 60 && !finish; ++frame) {
     road.isMoving = true;

@@ -85,14 +85,14 @@ TEST_F(RoadTest, ABudgetBelowZeroEndsTheRunOnceAndOnlyWhilePlaying) {
   A::LS().playerBudget = -1;
   game.Step(10);
   EXPECT_TRUE(A::IsStarting()) << "no effect before the run";
-  game.Tap(200, 300);
+  game.Tap(270, 700);  // the road, above the menu
   EXPECT_TRUE(A::IsGameOver());
   game.Step(120);
   EXPECT_EQ(FailEvents(game), 1);
 }
 
 TEST_F(RoadTest, ABudgetOfZeroKeepsTheRunGoing) {
-  game.Tap(200, 300);
+  game.Tap(270, 700);  // the road, above the menu
   A::LS().playerBudget = 0;
   game.Step(30);
   EXPECT_TRUE(A::IsPlaying());

@@ -27,7 +27,7 @@ class GameFlow : public ::testing::Test {
 
   void StartAndPlay() {
     game.StartGame();
-    game.Tap(200, 300);
+    game.Tap(270, 700);  // the road, above the menu
     ASSERT_TRUE(A::IsPlaying());
   }
 };

@@ -17,7 +17,7 @@ TEST(MainRoadTrade, SteeringToOneSideBuysThereAndSellsLater) {
   LogCapture log;
   GameHarness game;
   game.StartGame();
-  game.Tap(270, 300);
+  game.Tap(270, 700);  // the road, above the menu
   ASSERT_TRUE(A::IsPlaying());
   engine::Input::BeginFrame(GameHarness::kFrame);
   engine::Input::FeedPointer(engine::PointerEvent::Down, 270, 300);
