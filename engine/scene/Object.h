@@ -19,7 +19,9 @@ class Object : public HasFields {
   int GetInstanceID() const { return instanceId_; }
   uint32_t handleSlot() const { return slot_; }
   uint32_t handleGeneration() const { return generation_; }
-  // True from the moment a destroy was requested until the object is gone.
+  // True while the world tears the object down: from the moment a destroy takes effect
+  // (at the end of the frame, or when its delay ran out) until it is freed. A requested
+  // destroy leaves it false, so the object still answers for the rest of the frame.
   bool IsDestroying() const { return destroying_; }
 
   // Resolves a handle; null when the slot was freed or reused.
