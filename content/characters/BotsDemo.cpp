@@ -30,7 +30,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kHalfWidth = 3.7f;   // the square spans x in [-w, w]
+constexpr float kHalfWidth = 3.7f;           // the square spans x in [-w, w]
 constexpr float kNear = -3.5f, kFar = 5.5f;  // and z in [near, far]
 constexpr Color kSky{0.55f, 0.78f, 0.96f, 1};
 constexpr Color kGrass{0.46f, 0.74f, 0.38f, 1};

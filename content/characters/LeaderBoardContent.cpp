@@ -25,7 +25,7 @@ struct BoardStyle {
   Vec2 rowSize;  // canvas units
   float gap;     // between rows and around them
   int fontSize;
-  bool badges;   // a rank badge at the left of each row
+  bool badges;  // a rank badge at the left of each row
 };
 
 constexpr BoardStyle kHudStyle{tuning::kHudBoardRows, {230, 34}, 4, 21, false};

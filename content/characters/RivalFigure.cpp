@@ -65,8 +65,8 @@ class RowTint : public Behaviour {
   Color shown_ = Color::Clear();
 };
 
-MeshRenderer& Part(World& w, Transform& root, const char* name, const std::shared_ptr<Mesh>& mesh, Color col,
-                   Vec3 at, Vec3 scale, Vec3 euler = {}) {
+MeshRenderer& Part(World& w, Transform& root, const char* name, const std::shared_ptr<Mesh>& mesh, Color col, Vec3 at,
+                   Vec3 scale, Vec3 euler = {}) {
   Entity& e = w.CreateEntity(name, &root);
   e.transform().SetLocalPosition(at);
   e.transform().SetLocalScale(scale);
@@ -87,8 +87,8 @@ void BuildRivalFigure(World& w, Transform& root, Color shirt) {
   for (float side : {-1.0f, 1.0f}) {
     Part(w, b, "Shoe", m.box, kShoe, {side * 0.13f, 0.06f, 0.05f}, {0.2f, 0.12f, 0.32f});
     Part(w, b, "Leg", m.limb, kDenim, {side * 0.13f, 0.47f, 0}, {0.22f, 0.72f, 0.22f});
-    tint.parts.emplace_back(&Part(w, b, "Sleeve", m.limb, shirt, {side * 0.42f, 1.12f, 0}, {0.18f, 0.6f, 0.18f},
-                                  {0, 0, side * 10}));
+    tint.parts.emplace_back(
+        &Part(w, b, "Sleeve", m.limb, shirt, {side * 0.42f, 1.12f, 0}, {0.18f, 0.6f, 0.18f}, {0, 0, side * 10}));
     Part(w, b, "Hand", m.head, kSkin, {side * 0.47f, 0.78f, 0}, {0.34f, 0.34f, 0.34f});
     Part(w, b, "Eye", m.box, kEye, {side * 0.085f, 1.77f, 0.225f}, {0.05f, 0.07f, 0.03f});
   }

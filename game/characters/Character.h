@@ -1,13 +1,14 @@
 // Character: anything ranked on the leaderboard (the player and the bots). Holds its
 // leaderboard row and shows or hides its name in the way GameController::followType
-// selects: a follow label ("Main/FollowName") in the follow modes. Screen markers
-// (the other modes) are drawn by the marker manager, which is not part of this game yet.
+// selects: its screen marker (an HWP on its entity, drawn by the marker manager) and,
+// in the follow modes, a label that follows it ("Main/FollowName").
 #pragma once
 #include <memory>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/TextMesh.h"
+#include "game/characters/HWP.h"
 #include "game/core/MB.h"
 #include "game/ui/LeaderBoardData.h"
 
@@ -21,7 +22,7 @@ class Character : public MB {
   // Takes lbd as the row and builds the name display. Every call in a follow mode
   // makes a new label; earlier ones stay and keep following.
   void CreateName(std::shared_ptr<LeaderBoardData> lbd);
-  // Blanks the name display (the labels stay, empty).
+  // Blanks the name display (the labels stay, empty; the marker's arrow shrinks to 0).
   void RemoveName();
   // A floating "+dScore" label at pos (the character itself when pos is exactly zero),
   // removed after `time` seconds.
@@ -33,6 +34,12 @@ class Character : public MB {
   // The label of the newest follow-name entity (null when there is none).
   engine::TextMesh* FollowLabel() const { return followTmp.Get(); }
 
+  // The marker behaviour CreateName found on this entity (null when there is none).
+  HWP* Marker() const { return hwp.Get(); }
+
  private:
+  void SetUpMarker();
+
+  engine::Ref<HWP> hwp;
   engine::Ref<engine::TextMesh> followTmp;
 };

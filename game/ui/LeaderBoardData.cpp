@@ -50,7 +50,9 @@ void LeaderBoardData::SetDatas() {
     }
     auto row = std::make_shared<LeaderBoardData>();
     row->name = i < static_cast<int>(names.size()) ? names[i] : Rnd::List(pool);
-    row->col = i < static_cast<int>(colours.size()) ? colours[i] : botCols.empty() ? Color::White() : Rnd::List(botCols);
+    row->col = i < static_cast<int>(colours.size()) ? colours[i]
+               : botCols.empty()                    ? Color::White()
+                                                    : Rnd::List(botCols);
     c->CreateName(row);
   }
 }

@@ -2,8 +2,10 @@
 // their character, blanking at game over, and the floating score.
 #include <gtest/gtest.h>
 
+#include "engine/render/Screen.h"
 #include "engine/render/TextMesh.h"
 #include "game/camera/Follow.h"
+#include "game/characters/HWPManager.h"
 #include "game/run/Player.h"
 #include "tests/game/characters/CharacterFixture.h"
 
@@ -30,9 +32,12 @@ TEST_F(NameDisplay, OnlyTheFollowModesMakeALabel) {
     FollowType type;
     bool label;
   };
-  const Case cases[] = {{FollowType::None, false},          {FollowType::Hud, false},
-                        {FollowType::HudPointer, false},    {FollowType::HudPointerOff, false},
-                        {FollowType::Follow, true},         {FollowType::FollowPointer, true},
+  const Case cases[] = {{FollowType::None, false},
+                        {FollowType::Hud, false},
+                        {FollowType::HudPointer, false},
+                        {FollowType::HudPointerOff, false},
+                        {FollowType::Follow, true},
+                        {FollowType::FollowPointer, true},
                         {FollowType::FollowPointerOff, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
@@ -55,13 +60,76 @@ TEST_F(NameDisplay, OnlyTheFollowModesMakeALabel) {
   }
 }
 
-TEST_F(NameDisplay, UpperCaseShowsOnTheLabelWhileTheRecordKeepsTheName) {
-  gc->followType = FollowType::Follow;
+// A character carrying a screen marker, with the scene's marker manager.
+class Marked : public NameDisplay {
+ protected:
+  HWPManager* manager = nullptr;
+  Character* ch = nullptr;
+  HWP* hwp = nullptr;
+  void Make(FollowType type) {
+    FreshWorld();
+    gc->followType = type;
+    World::BuildScope scope(*world);
+    manager = &world->CreateEntity("HWPManager").AddComponent<HWPManager>();
+    Entity& e = world->CreateEntity("Rival");
+    hwp = &e.AddComponent<HWP>();
+    ch = &e.AddComponent<Character>();
+  }
+};
+
+TEST_F(Marked, EveryModeButNoneSetsUpTheMarker) {
+  for (FollowType type : {FollowType::None, FollowType::Hud, FollowType::HudPointer, FollowType::HudPointerOff,
+                          FollowType::Follow, FollowType::FollowPointer, FollowType::FollowPointerOff}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Make(type);
+    ch->CreateName(Record("Ann", Color::Bytes(0, 150, 136)));
+    const bool set = type != FollowType::None;
+    EXPECT_EQ(ch->Marker() != nullptr, set);
+    EXPECT_EQ(hwp->info->text, set ? "Ann" : "");
+    EXPECT_EQ(hwp->info->character.Get(), set ? ch : nullptr);
+    EXPECT_EQ(hwp->info->color, set ? Color::Bytes(0, 150, 136) : Color::White());
+    const bool label = type == FollowType::Follow || type == FollowType::FollowPointer;
+    EXPECT_EQ(Labels().size(), label ? 1u : 0u);
+  }
+}
+
+TEST_F(Marked, SizesFollowTheScreenWidth) {
+  const int savedWidth = Screen::width;
+  Screen::width = 1080;
+  Make(FollowType::Hud);
+  ch->CreateName(Record("Ann", Color::White()));
+  Screen::width = savedWidth;
+  EXPECT_FLOAT_EQ(hwp->info->arrow.size, 64.8f);
+  EXPECT_EQ(manager->TextStyle.fontSize, 65);
+  EXPECT_FLOAT_EQ(manager->TextStyle.contentOffset.x, 0);
+  EXPECT_FLOAT_EQ(manager->TextStyle.contentOffset.y, -103.68f);
+}
+
+TEST_F(Marked, WithoutAManagerTheMarkerIsStillNamed) {
+  Make(FollowType::HudPointer);
+  world->Destroy(manager->entity());
+  Step();
+  ch->CreateName(Record("Ann", Color::White()));
+  EXPECT_EQ(hwp->info->text, "Ann");
+  EXPECT_FLOAT_EQ(hwp->info->arrow.size, 0.06f * Screen::width);
+}
+
+TEST_F(Marked, UpperCaseShowsOnMarkerAndLabelWhileTheRecordKeepsTheName) {
+  Make(FollowType::FollowPointer);
   gc->isNameUppercase = true;
-  Character& ch = MakeCharacter("Rival");
-  ch.CreateName(Record("Ann-Marie o'Neil", Color::White()));
-  EXPECT_EQ(ch.FollowLabel()->text, "ANN-MARIE O'NEIL");
-  EXPECT_EQ(ch.data->name, "Ann-Marie o'Neil");
+  ch->CreateName(Record("Ann-Marie o'Neil", Color::White()));
+  EXPECT_EQ(hwp->info->text, "ANN-MARIE O'NEIL");
+  EXPECT_EQ(ch->FollowLabel()->text, "ANN-MARIE O'NEIL");
+  EXPECT_EQ(ch->data->name, "Ann-Marie o'Neil");
+}
+
+TEST_F(Marked, RemoveNameBlanksTheMarkerAndFoldsItsArrow) {
+  Make(FollowType::FollowPointer);
+  ch->CreateName(Record("Ann", Color::White()));
+  ch->RemoveName();
+  EXPECT_EQ(hwp->info->text, "");
+  EXPECT_EQ(hwp->info->arrow.size, 0);
+  EXPECT_EQ(ch->FollowLabel()->text, "");
 }
 
 TEST_F(NameDisplay, ThePlayerEndsWithTwoLabelsTheFirstEmpty) {

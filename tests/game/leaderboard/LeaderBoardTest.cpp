@@ -34,9 +34,13 @@ TEST(RowChildPath, IndicesSeparatedByAnyNonDigits) {
     const char* path;
     Entity* expected;
   };
-  const Case cases[] = {{"0", &a},     {"1", &b},       {"1/0", &b0},    {"1 0", &b0},  {"1,,0", &b0},
-                        {"01", &b},    {"", nullptr},   {"/1", nullptr}, {"1/", nullptr}, {"x", nullptr},
-                        {"2", nullptr}, {"0/0", nullptr}, {"1/1", nullptr}, {"99999999999999999999", nullptr}};
+  const Case cases[] = {{"0", &a},        {"1", &b},
+                        {"1/0", &b0},     {"1 0", &b0},
+                        {"1,,0", &b0},    {"01", &b},
+                        {"", nullptr},    {"/1", nullptr},
+                        {"1/", nullptr},  {"x", nullptr},
+                        {"2", nullptr},   {"0/0", nullptr},
+                        {"1/1", nullptr}, {"99999999999999999999", nullptr}};
   for (const Case& c : cases) {
     Transform* got = RowChild(row.transform(), c.path);
     EXPECT_EQ(got ? &got->entity() : nullptr, c.expected) << '"' << c.path << '"';
@@ -57,7 +61,8 @@ class BoardFixture : public CoreFixture {
   };
   void MakeBoard(int widgets, bool hud, Options o) {
     World::BuildScope scope(*world);
-    if (!world->FindObjectOfType<GameController>()) world->CreateEntity("GameController").AddComponent<GameController>();
+    if (!world->FindObjectOfType<GameController>())
+      world->CreateEntity("GameController").AddComponent<GameController>();
     rows.clear();
     Entity& e = world->CreateEntity("Board", o.parent);
     rect = &e.AddComponent<RectTransform>();
@@ -200,12 +205,9 @@ TEST_F(BoardFixture, ColourRules) {
   gc.LbgPlayerCol = Color::Bytes(0, 0, 200);
   gc.LbgBotCol = Color::Bytes(50, 50, 50);
   const Case cases[] = {
-      {true, true, true, true, gc.LbhPlayerCol, own},
-      {true, true, true, false, gc.LbhBotCol, own},
-      {true, false, true, true, own, gc.LbhPlayerCol},
-      {true, false, true, false, own, gc.LbhBotCol},
-      {false, true, true, true, gc.LbgPlayerCol, own},
-      {false, true, true, false, gc.LbgBotCol, own},
+      {true, true, true, true, gc.LbhPlayerCol, own},    {true, true, true, false, gc.LbhBotCol, own},
+      {true, false, true, true, own, gc.LbhPlayerCol},   {true, false, true, false, own, gc.LbhBotCol},
+      {false, true, true, true, gc.LbgPlayerCol, own},   {false, true, true, false, gc.LbgBotCol, own},
       {false, true, false, true, gc.LbgPlayerCol, keep},  // clear name colour: the text keeps its own
   };
   for (const Case& c : cases) {
