@@ -20,6 +20,7 @@
 #include "game/characters/BotSpawner.h"
 #include "game/characters/Character.h"
 #include "game/characters/EnvSpawner.h"
+#include "game/characters/HWPManager.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelSpawner.h"
@@ -165,7 +166,8 @@ void BuildBotsDemo(World& w) {
   gc.followType = FollowType::Follow;
   w.CreateEntity("LevelSpawner").AddComponent<LevelSpawner>();
   BuildSquare(w);
-  BuildPlayerStandIn(w, gc);
+  Entity& you = BuildPlayerStandIn(w, gc);
+  w.CreateEntity("HWPManager").AddComponent<HWPManager>().LocalPlayer = &you;
   w.CreateEntity("EnvSpawner").AddComponent<EnvSpawner>();
   w.CreateEntity("BotSpawner").AddComponent<BotSpawner>();
   BotsDemoDirector& director = w.CreateEntity("BotsDemoDirector").AddComponent<BotsDemoDirector>();

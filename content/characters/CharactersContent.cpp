@@ -12,6 +12,7 @@
 #include "game/characters/Bot.h"
 #include "game/characters/BotRandomMoveController.h"
 #include "game/characters/BotSpawner.h"
+#include "game/characters/HWP.h"
 #include "game/characters/EnvSpawner.h"
 
 using namespace engine;
@@ -30,6 +31,10 @@ Entity& BuildBot(World& w) {
   box.size = {0.8f, 2, 0.5f};
   box.center = {0, 1, 0};
   root.AddComponent<BotRandomMoveController>().velocity = tuning::kBotWalkSpeed;
+  // A screen marker for the marker modes of GameController::followType: the name only.
+  HWP& marker = root.AddComponent<HWP>();
+  marker.info->ShowDistance = false;
+  marker.info->Offset = {0, tuning::kNameLabelHeight, 0};
   BuildRivalFigure(w, root.transform(), kNeutralShirt);
   return root;
 }

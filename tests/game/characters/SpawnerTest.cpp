@@ -8,14 +8,21 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/Bot.h"
 #include "game/characters/BotRandomMoveController.h"
+#include "game/characters/HWP.h"
 #include "game/characters/Names.h"
 #include "tests/game/characters/CharacterFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
 
-using Spawner = CharacterFixture;
+// Bots carry screen markers; without a marker manager each logs an error when it
+// starts, which these tests keep off the console.
+class Spawner : public CharacterFixture {
+ protected:
+  LogCapture log;
+};
 
 TEST_F(Spawner, ListsTheScenesCharactersThenItsBotsAtTheOrigin) {
   struct Case {
@@ -38,6 +45,7 @@ TEST_F(Spawner, ListsTheScenesCharactersThenItsBotsAtTheOrigin) {
       EXPECT_FALSE(bot->data->isPlayer);
       EXPECT_TRUE(bot->entity().GetComponent<BotRandomMoveController>());
       EXPECT_TRUE(bot->entity().GetComponent<Rigidbody>());
+      EXPECT_TRUE(bot->entity().GetComponent<HWP>()) << "ready for the marker modes";
     }
     Step();
     EXPECT_EQ(own.transform().parent(), nullptr) << "only bots move under the spawner";
