@@ -2,10 +2,14 @@
 #include "content/Content.h"
 
 #include "content/demo/EngineDemo.h"
+#include "content/devpanel/SettingsPanelContent.h"
 #include "content/scenes/Scenes.h"
+#include "content/toolkit_demo/ToolkitDemos.h"
 
 void RegisterContent() {
   RegisterStartupScene();
   RegisterMainScene();
   RegisterEngineDemo();
+  RegisterToolkitDemos();
+  RegisterDevPanelScenes();
 }
