@@ -3,6 +3,7 @@
 
 #include "content/demo/EngineDemo.h"
 #include "content/devpanel/SettingsPanelContent.h"
+#include "content/markers/MarkersDemo.h"
 #include "content/scenes/Scenes.h"
 #include "content/toolkit_demo/ToolkitDemos.h"
 
@@ -12,4 +13,5 @@ void RegisterContent() {
   RegisterEngineDemo();
   RegisterToolkitDemos();
   RegisterDevPanelScenes();
+  RegisterMarkersDemo();
 }
