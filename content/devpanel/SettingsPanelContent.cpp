@@ -126,4 +126,7 @@ void BuildSettingsPanel(World& w, Transform* canvas) {
 
 void BuildErrorOverlay(World& w) { w.CreateEntity("ExceptionHandler").AddComponent<ExceptionHandler>(); }
 
-void RegisterDevPanelScenes() { Scenes::Register("colorpicker-demo", BuildColorPickerDemo); }
+void RegisterDevPanelScenes() {
+  Scenes::Register("colorpicker-demo", BuildColorPickerDemo);
+  Scenes::Register("error-overlay-demo", BuildErrorOverlayDemo);
+}

@@ -13,5 +13,7 @@ class Transform;
 void BuildSettingsPanel(engine::World& world, engine::Transform* canvas);
 // The error overlay: an entity with an ExceptionHandler.
 void BuildErrorOverlay(engine::World& world);
-// The scenes of this folder: "colorpicker-demo".
+// A button that logs an error, under the error overlay.
+void BuildErrorOverlayDemo(engine::World& world);
+// The scenes of this folder: "colorpicker-demo" and "error-overlay-demo".
 void RegisterDevPanelScenes();
