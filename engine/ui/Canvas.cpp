@@ -12,6 +12,54 @@
 
 namespace engine {
 
+namespace {
+
+// Every canvas alive, in any world: root canvases are picked from these rather than
+// from a walk over every entity of the world, which the frame does several times.
+std::vector<Canvas*>& LiveCanvases() {
+  static std::vector<Canvas*> all;
+  return all;
+}
+
+int Depth(const Transform* t) {
+  int depth = 0;
+  for (; t->parent(); t = t->parent()) ++depth;
+  return depth;
+}
+
+int RootIndex(World& world, const Transform* root) {
+  const auto& roots = world.RootTransforms();
+  return static_cast<int>(std::find(roots.begin(), roots.end(), root) - roots.begin());
+}
+
+int ComponentIndex(const Component& c) {
+  const auto& comps = c.entity().components();
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (comps[i].get() == &c) return static_cast<int>(i);
+  return static_cast<int>(comps.size());
+}
+
+// Depth-first order over the world's roots, parents before children; components of
+// one entity in their order.
+bool BeforeInHierarchy(World& world, const Canvas& a, const Canvas& b) {
+  const Transform* x = &a.transform();
+  const Transform* y = &b.transform();
+  if (x == y) return ComponentIndex(a) < ComponentIndex(b);
+  int dx = Depth(x), dy = Depth(y);
+  for (; dx > dy; --dx)
+    if ((x = x->parent()) == y) return false;
+  for (; dy > dx; --dy)
+    if ((y = y->parent()) == x) return true;
+  while (x->parent() != y->parent()) {
+    x = x->parent();
+    y = y->parent();
+  }
+  if (x->parent()) return x->GetSiblingIndex() < y->GetSiblingIndex();
+  return RootIndex(world, x) < RootIndex(world, y);
+}
+
+}  // namespace
+
 float CanvasScale(Vec2 screen, Vec2 reference, float match) {
   if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
   float logW = std::log2(screen.x / reference.x);
@@ -47,6 +95,10 @@ void Canvas::LayOut() {
   LayOutChildren(t, rect());
 }
 
+Canvas::Canvas() { LiveCanvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(LiveCanvases(), this); }
+
 void Canvas::Awake() {
   if (!isOverlay() && !entity().GetComponent<RectTransform>()) entity().AddComponent<RectTransform>();
 }
@@ -55,15 +107,25 @@ void Canvas::Update() { EventSystem::ProcessFrame(world()); }
 
 std::vector<Canvas*> RootCanvases(World& world) {
   std::vector<Canvas*> out;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-    if (!c->isActiveAndEnabled()) continue;
+  CollectRootCanvases(world, out);
+  return out;
+}
+
+void CollectRootCanvases(World& world, std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* c : LiveCanvases()) {
+    if (&c->world() != &world || c->IsDestroying() || c->entity().IsDestroying() || !c->isActiveAndEnabled())
+      continue;
     Transform* up = c->transform().parent();
     bool nested = false;
     for (; up && !nested; up = up->parent()) nested = up->entity().GetComponent<Canvas>() != nullptr;
     if (!nested) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
+  // Hierarchy order breaks ties of sortingOrder, as a walk over the world would give.
+  std::sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return BeforeInHierarchy(world, *a, *b);
+  });
 }
 
 }  // namespace engine

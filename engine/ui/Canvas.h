@@ -33,12 +33,16 @@ class Canvas : public Behaviour {
   // Places an overlay canvas on the screen and lays out every widget below it.
   void LayOut();
 
+  Canvas();
+  ~Canvas() override;
   void Awake() override;
   void Update() override;
 };
 
 // Enabled canvases on active entities that have no canvas above them, in drawing order.
 std::vector<Canvas*> RootCanvases(World& world);
+// The same into `out` (cleared first), which keeps its capacity from call to call.
+void CollectRootCanvases(World& world, std::vector<Canvas*>& out);
 // The overlay scale for a screen size.
 float CanvasScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight);
 

@@ -27,6 +27,9 @@ struct RoutingState {
   bool pressOnList = false;
   bool consumed = false;
   bool takenByControl = false;
+  // Reused lists of root canvases, so a routed frame does not allocate. Taken out while
+  // in use: a nested call starts from an empty list.
+  std::vector<Canvas*> refreshCanvases, raycastCanvases;
 };
 
 RoutingState& S() {
@@ -63,13 +66,16 @@ Selectable* HandlerOf(Entity* e) { return e ? e->GetComponentInParent<Selectable
 bool Usable(Selectable* s) { return s && s->interactable && s->isActiveAndEnabled(); }
 
 void RefreshWidgets(World& world) {
-  for (Canvas* c : RootCanvases(world)) {
+  std::vector<Canvas*> canvases = std::move(S().refreshCanvases);
+  CollectRootCanvases(world, canvases);
+  for (Canvas* c : canvases) {
     c->LayOut();
     VisitDrawOrder(c->transform(), [](Entity& e) {
       for (Selectable* s : e.GetComponents<Selectable>())
         if (s->enabled()) s->Refresh();
     });
   }
+  S().refreshCanvases = std::move(canvases);
 }
 
 bool ListTakesPress(Vec3 p) {
@@ -169,12 +175,15 @@ bool pressTakenByControlThisFrame() {
 
 Entity* RaycastTopmost(World& world, Vec3 p) {
   Entity* top = nullptr;
-  for (Canvas* c : RootCanvases(world)) {
+  std::vector<Canvas*> canvases = std::move(S().raycastCanvases);
+  CollectRootCanvases(world, canvases);
+  for (Canvas* c : canvases) {
     if (!c->isOverlay()) continue;
     VisitDrawOrder(c->transform(), [&](Entity& e) {
       if (Hits(e, p)) top = &e;
     });
   }
+  S().raycastCanvases = std::move(canvases);
   return top;
 }
 
