@@ -1,5 +1,5 @@
 // ExtensionEntity's rigid-body section: each "Rb" operation forwards to the entity's
-// rigid body when it has one.
+// rigid body when it has one. Generated with ExtensionEntityRb.h.
 #include "toolkit/extensions/ExtensionEntityRb.h"
 
 #include "toolkit/extensions/ExtensionRigidbody.h"

@@ -32,8 +32,6 @@ float AngleRad(Vec3 da, Vec3 db) { return std::acos(std::clamp(engine::Dot(da, d
 
 }  // namespace
 
-Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-Vec3 Div(Vec3 a, Vec3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
 Vec3 Mul(std::span<const Vec3> arr) {
   if (arr.empty()) return O;
   Vec3 product = arr[0];
