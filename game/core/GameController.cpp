@@ -6,6 +6,7 @@
 #include "game/core/DataReaders.h"
 #include "game/core/LevelSpawner.h"
 #include "game/core/Progression.h"
+#include "game/devpanel/DevHost.h"
 #include "game/run/Player.h"
 #include "game/ui/CanvasController.h"
 
@@ -33,7 +34,10 @@ std::vector<Color> DefaultBotCols() {
 float GameController::Best() { return Cast::F(Data::Best); }
 bool GameController::IsWin() { return Cast::B(Data::IsWin); }
 
-void GameController::Awake() { Time::targetFrameRate = 60; }
+void GameController::Awake() {
+  Time::targetFrameRate = 60;
+  if (DevHost::onGameControllerCreated) DevHost::onGameControllerCreated();
+}
 
 void GameController::Start() {
   State = GameState::Starting;
