@@ -32,6 +32,13 @@ void CheckVersionControlLine() {
 }  // namespace
 
 void ProjectSetup(const std::function<void()>& setGameViewScale) {
+  // Run from anywhere but a checkout, the generators would fill that folder with
+  // sources made from empty text.
+  if (!IsFileExists(GetExtPath() + "ExtensionEntity.h")) {
+    engine::Log::Warning("ProjectSetup: " + GetCurPath() +
+                         " is not a Market Road checkout (run from the repository root); set-up skipped");
+    return;
+  }
   if (setGameViewScale) setGameViewScale();
   CheckCrtDir(GetBuildPath());
   CheckGitignore();

@@ -12,7 +12,8 @@ inline constexpr std::string_view kEditorSettingsFile = "EditorSettings.txt";
 inline constexpr std::string_view kVersionControlKey = "versionControl";
 inline constexpr std::string_view kVersionControlLine = "versionControl: visible metadata files";
 
-// setGameViewScale is the editor's A::SetGameViewScale (empty: skipped).
+// setGameViewScale is the editor's A::SetGameViewScale (empty: skipped). Outside a
+// checkout (no entity family in the extensions folder) nothing runs, after a log line.
 void ProjectSetup(const std::function<void()>& setGameViewScale = {});
 
 }  // namespace IO
