@@ -31,14 +31,15 @@ inline constexpr float kLevelCompletedReplayDelay = 3.0f;
 
 // --- Camera, light and steering ---
 // The rig sits behind and above the character (who stands at the origin): high enough
-// to see two tiles of stalls ahead over the character's head.
-inline constexpr float kCameraHeight = 10.0f;
-inline constexpr float kCameraBack = -7.5f;
+// to see two tiles of stalls ahead over the character's head, far enough back that the
+// stall or buyer being traded with stays whole at the frame's side.
+inline constexpr float kCameraHeight = 10.5f;
+inline constexpr float kCameraBack = -8.5f;
 // Looking down the road toward the horizon: the character sits in the lower third of
 // the portrait frame, with most of the screen showing what comes next.
 inline constexpr float kCameraPitch = 36.0f;
 // A wide lens, so that a portrait screen still shows the stalls beside the character.
-inline constexpr float kCameraFieldOfView = 68.0f;
+inline constexpr float kCameraFieldOfView = 72.0f;
 // Fog from just past the next segment to the far tiles, so the road fades into the sky.
 inline constexpr float kFogStart = 28.0f;
 inline constexpr float kFogEnd = 70.0f;
@@ -103,8 +104,9 @@ inline constexpr float kProfitBubbleHeight = 2.9f;
 // readable behind the character without running off the screen at the road's edge.
 inline constexpr float kBudgetCanvasScale = 0.01f;
 inline constexpr int kBudgetFontSize = 48;
-// Money notes are small: they fly past close to the camera without hiding the road.
-inline constexpr float kMoneyItemScale = 0.45f;
+// Money notes are small, so they fly past close to the camera without hiding the road,
+// yet large enough that the amount on their tag reads at the frame's edge.
+inline constexpr float kMoneyItemScale = 0.6f;
 // A buyer's volume along the road: the character stays inside while handing over.
 inline constexpr float kBuyerVolumeDepth = 3.0f;
 // The buyer's bubble floats over its head, half size, readable from the camera.

@@ -25,7 +25,7 @@ constexpr Color kSunColor{1.0f, 0.96f, 0.88f, 1};
 constexpr Color kAmbientColor{0.58f, 0.62f, 0.70f, 1};
 // The see-through volume, in the rig's frame: from just in front of the camera to just
 // behind the character, wide enough for the houses on both sides of the road.
-constexpr Vec3 kSeeThroughCenter{0, -3.5f, 3.2f};
+constexpr Vec3 kSeeThroughCenter{0, -4.0f, 4.2f};
 constexpr Vec3 kSeeThroughSize{18, 9, 5.6f};
 // The steering corners: the road's width across, anything along and up.
 constexpr float kFarAway = 1000;

@@ -28,7 +28,7 @@ struct BoardStyle {
   bool badges;  // a rank badge at the left of each row
 };
 
-constexpr BoardStyle kHudStyle{tuning::kHudBoardRows, {230, 34}, 4, 21, false};
+constexpr BoardStyle kHudStyle{tuning::kHudBoardRows, {150, 26}, 3, 17, false};
 constexpr BoardStyle kResultStyle{tuning::kResultBoardRows, {400, 54}, 8, 28, true};
 constexpr Color kPanelColour{0.07f, 0.09f, 0.2f, 0.82f};
 constexpr Color kBadgeColour{1, 0.78f, 0.2f, 1};

@@ -54,7 +54,7 @@ LeaderBoard& AddLeaderBoard(World& w, Transform& hud) {
   LeaderBoard& board = BuildLeaderBoard(w, &hud, false);
   auto* rt = board.entity().GetComponent<RectTransform>();
   rt->anchorMin = rt->anchorMax = {0, 1};
-  rt->anchoredPosition = {12 + rt->sizeDelta.x * 0.5f, kTopRow - 46};
+  rt->anchoredPosition = {12 + rt->sizeDelta.x * 0.5f, kTopRow - 36};
   return board;
 }
 

@@ -9,9 +9,11 @@
 #include "content/run/road/MeshKit.h"
 #include "content/run/road/RoadMaterials.h"
 #include "content/run/road/RoadTemplates.h"
+#include "content/run/road/SignFade.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Registry.h"
 #include "game/run/TilePrefab.h"
+#include "game/run/TransparentObject.h"
 #include "toolkit/vector_color_quaternion/Col.h"
 
 using namespace engine;
@@ -95,12 +97,14 @@ Entity& Point(World& world, const std::string& name, Transform& parent, Vec3 at,
 void AddLandmark(World& world, TilePrefab& tile, const TileMeshes& meshes) {
   Entity& landmark = Point(world, "LandMark", tile.transform(), {0, 0, kLength / 2});
   // The arch fades while it stands between the camera and the character.
-  MakeSeeThrough(AddModel(world, "Arch", &landmark.transform(), meshes.arch));
+  Entity& arch = AddModel(world, "Arch", &landmark.transform(), meshes.arch);
+  MakeSeeThrough(arch);
   Entity& sign = Point(world, "Sign", landmark.transform(), {0, kSignHeight, -0.14f});
   auto& text = sign.AddComponent<TextMesh>();
   text.fontSize = 10;
   text.text = "Buy LOW";
   text.color = Col::black;
+  sign.AddComponent<SignFade>().arch = arch.GetComponent<TransparentObject>();
   landmark.SetActive(false);
   tile.landMark = &landmark;
 }

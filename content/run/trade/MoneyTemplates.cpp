@@ -11,6 +11,10 @@ using namespace engine;
 
 namespace trade {
 
+namespace {
+constexpr Color kMoneyTagColour{0.07f, 0.09f, 0.2f, 0.85f};
+}  // namespace
+
 Entity& BuildMoneyItem(World& world) {
   Entity& root = world.CreateEntity("Dollar");
   root.transform().SetLocalEulerAngles({tuning::kCameraPitch, 0, 0});
@@ -25,6 +29,14 @@ Entity& BuildMoneyItem(World& world) {
   text.fontSize = 7;
   text.color = Col::gold;
   text.sortingOrder = 3;
+  // A dark tag behind the amount: gold alone is lost against the pale pavement.
+  Entity& tag = world.CreateEntity("Tag", &label.transform());
+  tag.transform().SetLocalPosition({0, 0, 0.01f});
+  tag.transform().SetLocalScale({1.45f, 0.85f, 1});
+  auto& back = tag.AddComponent<SpriteRenderer>();
+  back.sprite = RoundedRectSprite();
+  back.color = kMoneyTagColour;
+  back.sortingOrder = 2;
   return root;
 }
 
