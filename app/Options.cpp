@@ -10,9 +10,13 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
   auto* seedOpt = app.add_option("--seed", seed, "Seed every random source (reproducible runs)");
   int frames = 0;
   auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames");
-  app.add_flag("--autoplay", out.autoplay, "Let the autoplayer steer and tap");
+  std::string style;
+  auto* autoplay = app.add_flag("--autoplay{careful}", style, "Let the autoplayer steer and tap (=careless: random drags)")
+                       ->check(CLI::IsMember({"careful", "careless"}));
   app.add_option("--levels", out.levels, "With --autoplay: levels to play")->check(CLI::PositiveNumber);
-  app.add_option("--script", out.script, "Timed pointer input, one event a line")->check(CLI::ExistingFile);
+  app.add_option("--script", out.script, "Timed pointer input, one event a line")
+      ->check(CLI::ExistingFile)
+      ->excludes(autoplay);
   app.add_option("--data-dir", out.dataDir, "Where the store, event log and remote configuration live");
   auto* shot = app.add_option("--screenshot", out.screenshot, "Write a PNG of frame --at-frame");
   auto* at = app.add_option("--at-frame", out.atFrame, "Frame of the screenshot (the first is 0)")->check(CLI::NonNegativeNumber);
@@ -30,6 +34,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
   }
   if (*framesOpt && frames < 0) return {2, "--frames: must not be negative\n" + app.help()};
   if (*seedOpt) out.seed = seed;
+  out.autoplay = autoplay->count() > 0;
+  if (style == "careless") out.autoplayStyle = AutoplayStyle::Careless;
   if (*framesOpt) out.frames = frames;
   return {};
 }

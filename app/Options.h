@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+// How the autoplayer plays: as a careful trader, or with random drags (for comparison).
+enum class AutoplayStyle { Careful, Careless };
+
 struct Options {
   bool headless = false;
   std::optional<uint64_t> seed;
   std::optional<int> frames;      // stop after this many frames
   bool autoplay = false;
+  AutoplayStyle autoplayStyle = AutoplayStyle::Careful;
   int levels = 1;                 // with autoplay: levels to play
   std::string script;             // timed pointer input
   std::string dataDir;            // empty: the default data directory

@@ -2,6 +2,8 @@
 #include "app/Runner.h"
 
 #include <chrono>
+#include <iostream>
+#include <optional>
 #include <thread>
 
 #include "content/Content.h"
@@ -30,7 +32,7 @@ bool StopAfter(const Options& o, int frame) { return o.frames && frame >= *o.fra
 
 }  // namespace
 
-int RunGame(const Options& o) {
+int RunGame(const Options& o, const AutoplayHooks& hooks) {
   PointerScript script;
   if (!o.script.empty()) {
     script = LoadPointerScript(o.script);
@@ -56,6 +58,9 @@ int RunGame(const Options& o) {
   Input::Reset();
   Input::SetScreenSize(o.width, o.height);
 
+  std::optional<AutoplayRun> autoplay;
+  if (o.autoplay) autoplay.emplace(o, std::cout, hooks);
+
   World world;
   AddContentSystems(world, *display);
   std::string scene = StartScene(o);
@@ -78,10 +83,12 @@ int RunGame(const Options& o) {
     bool scriptEnded = FeedScriptFrame(script, scriptCursor, frame);
     bool wantPicture = !display->isHeadless() || frame == o.atFrame;
     world.SetRenderingEnabled(wantPicture && display->BeginRender());
+    if (autoplay) autoplay->BeforeStep(world);
     world.Step(dt);
     if (frame == o.atFrame && !display->Capture(o.screenshot)) return 1;
     display->Present();
     if (world.quitRequested() || (scriptEnded && !o.frames)) break;
+    if (autoplay && autoplay->AfterStep(world)) break;
     if (!o.headless && Time::targetFrameRate > 0) {
       // vsync usually paces us; this keeps the 60-frame target when it does not.
       auto budget = std::chrono::duration<float>(1.0f / Time::targetFrameRate);
@@ -89,6 +96,7 @@ int RunGame(const Options& o) {
       if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
   }
+  if (autoplay) autoplay->PrintSummary();
   world.NotifyQuit();
   return 0;
 }

@@ -2,6 +2,7 @@
 // (window or headless), the frame loop with scripted input and screenshots.
 #pragma once
 #include "app/Options.h"
+#include "app/autoplay/AutoplayRun.h"
 
-// Returns the process exit code.
-int RunGame(const Options& options);
+// Returns the process exit code. With --autoplay, `hooks` hear of each level.
+int RunGame(const Options& options, const AutoplayHooks& hooks = {});

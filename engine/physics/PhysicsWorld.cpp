@@ -35,6 +35,9 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
   return world.AddSystem<PhysicsWorld>();
 }
 
+int PhysicsWorld::bodyCount() const { return static_cast<int>(backend_->bodies.size()); }
+int PhysicsWorld::colliderCount() const { return static_cast<int>(backend_->colliders.size()); }
+
 void PhysicsWorld::Add(Collider& c) {
   if (c.physics_) return;
   auto p = std::make_unique<ColliderProxy>();

@@ -49,6 +49,9 @@ class PhysicsWorld : public WorldSystem {
                float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = kAllLayers,
                bool hitTriggers = true);
 
+  // Registered rigid bodies and volumes (read-only counts, for leak checks).
+  int bodyCount() const;
+  int colliderCount() const;
   // Registration, done by the components themselves.
   void Add(Collider& c);
   void Remove(Collider& c);
