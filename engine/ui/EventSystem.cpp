@@ -53,12 +53,22 @@ void VisitDrawOrder(Transform& t, const std::function<void(Entity&)>& fn) {
   }
 }
 
+// Calls fn on each of the entity's components of type T that are not being destroyed,
+// without building a list: this runs for every widget, twice a frame. Components added
+// meanwhile are left for the next pass.
+template <class T, class Fn>
+void ForEachComponent(Entity& e, Fn&& fn) {
+  const auto& comps = e.components();
+  for (size_t i = 0, n = comps.size(); i < n; ++i)
+    if (T* t = ComponentCast<T>(comps[i].get()); t && !t->IsDestroying()) fn(*t);
+}
+
 bool Hits(Entity& e, Vec3 p) {
   auto* rt = e.GetComponent<RectTransform>();
   if (!rt || !rt->ContainsWorldPoint(p)) return false;
-  for (Graphic* g : e.GetComponents<Graphic>())
-    if (g->enabled() && g->raycastTarget) return true;
-  return false;
+  bool target = false;
+  ForEachComponent<Graphic>(e, [&](Graphic& g) { target = target || (g.enabled() && g.raycastTarget); });
+  return target;
 }
 
 Selectable* HandlerOf(Entity* e) { return e ? e->GetComponentInParent<Selectable>() : nullptr; }
@@ -71,8 +81,9 @@ void RefreshWidgets(World& world) {
   for (Canvas* c : canvases) {
     c->LayOut();
     VisitDrawOrder(c->transform(), [](Entity& e) {
-      for (Selectable* s : e.GetComponents<Selectable>())
-        if (s->enabled()) s->Refresh();
+      ForEachComponent<Selectable>(e, [](Selectable& s) {
+        if (s.enabled()) s.Refresh();
+      });
     });
   }
   S().refreshCanvases = std::move(canvases);
