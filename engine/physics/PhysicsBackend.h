@@ -84,6 +84,11 @@ struct PhysicsBackend {
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::unordered_map<int, ColliderProxy*> byId;
   TriggerContacts contacts;
+  // Lists reused from step to step, so a steady step allocates nothing. Taken out while
+  // in use.
+  std::vector<TriggerPair> scanned;
+  TriggerEvents events;
+  std::vector<Ref<Behaviour>> listeners;
 
   // Topology: rebuild what changed since the last step (trigger flag, shapes,
   // bodies added or removed, kinematic flag, mass).
@@ -95,8 +100,8 @@ struct PhysicsBackend {
   void TeleportMovedBodies();
   void PrepareBodies(Vec3 gravity);
   void FinishBodies();
-  // The trigger pairs overlapping at the current placements.
-  std::vector<TriggerPair> ScanTriggers();
+  // The trigger pairs overlapping at the current placements, into `out` (cleared first).
+  void ScanTriggers(std::vector<TriggerPair>& out);
   ColliderProxy* Find(int id) const;
   void RemoveCollider(ColliderProxy* p);
   void RemoveBody(BodyProxy* p);

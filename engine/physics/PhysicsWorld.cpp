@@ -82,20 +82,25 @@ void PhysicsWorld::FixedStep(World&) {
   be.world.stepSimulation(Time::fixedDeltaTime, 0);
   be.FinishBodies();
   be.PlaceStandalone(true);
-  TriggerEvents events = be.contacts.Update(be.ScanTriggers());
+  be.ScanTriggers(be.scanned);
+  TriggerEvents events = std::move(be.events);
+  be.contacts.Update(be.scanned, events);
   DispatchTriggers(events);
+  be.events = std::move(events);
 }
 
 // Both entities hear of every event. A callback may deactivate or destroy either
 // volume; from then on that pair gets nothing more (not even a pending exit).
 void PhysicsWorld::DispatchTriggers(const TriggerEvents& events) {
   PhysicsBackend& be = *backend_;
+  std::vector<Ref<Behaviour>> listeners = std::move(be.listeners);
   auto deliver = [&](TriggerKind kind, TriggerPair pair) {
     for (int side = 0; side < 2; ++side) {
       ColliderProxy* self = be.Find(side == 0 ? pair.a : pair.b);
       if (!self) return;
-      std::vector<Ref<Behaviour>> listeners;
-      for (Behaviour* b : self->collider->entity().GetComponents<Behaviour>()) listeners.emplace_back(b);
+      listeners.clear();
+      for (const auto& c : self->collider->entity().components())
+        if (Behaviour* b = ComponentCast<Behaviour>(c.get()); b && !b->IsDestroying()) listeners.emplace_back(b);
       for (auto& ref : listeners) {
         ColliderProxy* mine = be.Find(side == 0 ? pair.a : pair.b);
         ColliderProxy* other = be.Find(side == 0 ? pair.b : pair.a);
@@ -108,6 +113,7 @@ void PhysicsWorld::DispatchTriggers(const TriggerEvents& events) {
   for (TriggerPair p : events.enter) deliver(TriggerKind::Enter, p);
   for (TriggerPair p : events.stay) deliver(TriggerKind::Stay, p);
   for (TriggerPair p : events.exit) deliver(TriggerKind::Exit, p);
+  be.listeners = std::move(listeners);
 }
 
 }  // namespace engine

@@ -5,20 +5,20 @@
 
 namespace engine {
 
-TriggerEvents TriggerContacts::Update(std::vector<TriggerPair> now) {
+void TriggerContacts::Update(std::vector<TriggerPair>& now, TriggerEvents& events) {
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
-  TriggerEvents events;
-  for (const TriggerPair& p : now) (inside_.count(p) ? events.stay : events.enter).push_back(p);
+  events.Clear();
+  for (const TriggerPair& p : now) (Contains(p) ? events.stay : events.enter).push_back(p);
   for (const TriggerPair& p : inside_)
     if (!std::binary_search(now.begin(), now.end(), p)) events.exit.push_back(p);
-  inside_ = std::set<TriggerPair>(now.begin(), now.end());
-  return events;
+  inside_.assign(now.begin(), now.end());
 }
 
 void TriggerContacts::Forget(int colliderId) {
-  for (auto it = inside_.begin(); it != inside_.end();)
-    it = (it->a == colliderId || it->b == colliderId) ? inside_.erase(it) : std::next(it);
+  std::erase_if(inside_, [&](const TriggerPair& p) { return p.a == colliderId || p.b == colliderId; });
 }
+
+bool TriggerContacts::Contains(TriggerPair p) const { return std::binary_search(inside_.begin(), inside_.end(), p); }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 // Pairs are collider instance ids; no physics library types.
 #pragma once
 #include <cstddef>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,19 +16,26 @@ struct TriggerPair {
 
 struct TriggerEvents {
   std::vector<TriggerPair> enter, stay, exit;  // each sorted by ids (deterministic order)
+  void Clear() {
+    enter.clear();
+    stay.clear();
+    exit.clear();
+  }
 };
 
 class TriggerContacts {
  public:
-  // `now`: the pairs overlapping after this step (any order, repeats allowed).
-  TriggerEvents Update(std::vector<TriggerPair> now);
+  // `now`: the pairs overlapping after this step (any order, repeats allowed; sorted and
+  // made unique here). `events` is cleared and filled; lists keep their capacity, so a
+  // steady step allocates nothing.
+  void Update(std::vector<TriggerPair>& now, TriggerEvents& events);
   // Drops every pair with this collider without an exit (it was deactivated or destroyed).
   void Forget(int colliderId);
-  bool Contains(TriggerPair p) const { return inside_.count(p) != 0; }
+  bool Contains(TriggerPair p) const;
   size_t size() const { return inside_.size(); }
 
  private:
-  std::set<TriggerPair> inside_;
+  std::vector<TriggerPair> inside_;  // sorted, unique
 };
 
 }  // namespace engine

@@ -33,20 +33,23 @@ struct Side {
   }
   bool trigger() const { return collider && collider->trigger; }
 
-  std::vector<Volume> Volumes() const {
-    if (collider) return {{collider, object->getCollisionShape(), object->getWorldTransform()}};
-    std::vector<Volume> out;
+  // Calls fn for each volume of this side: the collider, or the body's solid shapes.
+  template <class Fn>
+  void ForEachVolume(Fn&& fn) const {
+    if (collider) {
+      fn(Volume{collider, object->getCollisionShape(), object->getWorldTransform()});
+      return;
+    }
     if (!object->getCollisionShape()->isCompound()) {
       if (!body->solids.empty() && body->solids[0])
-        out.push_back({body->solids[0], object->getCollisionShape(), object->getWorldTransform()});
-      return out;
+        fn(Volume{body->solids[0], object->getCollisionShape(), object->getWorldTransform()});
+      return;
     }
     auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
     for (int i = 0; i < compound->getNumChildShapes() && i < static_cast<int>(body->solids.size()); ++i)
       if (body->solids[i])
-        out.push_back({body->solids[i], compound->getChildShape(i),
-                       object->getWorldTransform() * compound->getChildTransform(i)});
-    return out;
+        fn(Volume{body->solids[i], compound->getChildShape(i),
+                  object->getWorldTransform() * compound->getChildTransform(i)});
   }
 };
 
@@ -135,11 +138,11 @@ bool Penetrate(btCollisionWorld& world, const Side& sa, const Volume& a, const S
 
 }  // namespace
 
-std::vector<TriggerPair> PhysicsBackend::ScanTriggers() {
+void PhysicsBackend::ScanTriggers(std::vector<TriggerPair>& now) {
   // Re-bounding what the step moved (active bodies, triggers riding on bodies) adds
   // their new pairs to the cache at once; pairs gone stale fail the exact test.
   world.updateAabbs();
-  std::vector<TriggerPair> now;
+  now.clear();
   btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     Side a(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
@@ -147,11 +150,12 @@ std::vector<TriggerPair> PhysicsBackend::ScanTriggers() {
     if (!a.trigger() && !b.trigger()) continue;
     if (!a.body && !b.body) continue;
     if (a.body == b.body) continue;  // volumes of one body never report each other
-    for (const Volume& va : a.Volumes())
-      for (const Volume& vb : b.Volumes())
+    a.ForEachVolume([&](const Volume& va) {
+      b.ForEachVolume([&](const Volume& vb) {
         if (Penetrate(world, a, va, b, vb)) now.push_back(TriggerPair::Of(va.collider->id, vb.collider->id));
+      });
+    });
   }
-  return now;
 }
 
 }  // namespace engine
