@@ -5,29 +5,18 @@
 
 #include "app/Options.h"
 #include "app/Runner.h"
-#include "game/core/A.h"
-#include "game/core/GameController.h"
 #include "game/devpanel/DevHost.h"
-#include "tools/DebugLines.h"
+#include "tools/DevAids.h"
 #include "tools/Generators.h"
-#include "tools/IO.h"
 #include "tools/Setup.h"
 
 namespace {
 
-// The publishing fields of the game controller, as the player settings of a build.
-void WritePlayerSettings() {
-  const GameController& gc = A::GC();
-  IO::CrtFile(IO::GetPsPath() + "PlayerSettings.txt",
-              "companyName: " + gc.companyName + "\ncompanyWebSite: " + gc.companyWebSite +
-                  "\nproductName: " + gc.productName + "\nversion: " + gc.version + "\n");
-}
-
-void TurnOnDevelopmentAids() {
-  DevHost::isEditor = true;
-  DevHost::onGameControllerCreated = [] { IO::ProjectSetup(A::SetGameViewScale); };
-  DevHost::playerSettingsChange = WritePlayerSettings;
-  DebugLines::Install();
+void GenerateOnDemand() {
+  IO::ExtensionEntityTf();
+  IO::ExtensionEntity();  // the forwarding families mirror the transform section
+  IO::Vector();
+  IO::EditorMenuItem();
 }
 
 }  // namespace
@@ -38,8 +27,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "generate") == 0) {
-    IO::Vector();
-    IO::EditorMenuItem();
+    GenerateOnDemand();
     return 0;
   }
   Options options;
@@ -48,6 +36,6 @@ int main(int argc, char** argv) {
     std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
     return parsed.exitCode;
   }
-  TurnOnDevelopmentAids();
+  DevAids::TurnOn();
   return RunGame(options);
 }

@@ -1,5 +1,5 @@
-// The source generators of the development host: the entity family's rigid-body section,
-// the forwarding families, the enumeration predicates, the vector classes, the menu.
+// The development host's source generators: the entity family's rigid-body and transform
+// sections, the forwarding families, the enumeration predicates, the vector classes, the menu.
 #pragma once
 #include <string>
 #include <string_view>
@@ -14,7 +14,9 @@ bool SourceChanged(std::string_view generator, const std::string& source);
 bool ExtensionEntityRb();  // ExtensionRigidbody.h -> ExtensionEntityRb.h/.cpp
 bool ExtensionEntity();    // the entity family's three files -> the forwarding families
 bool ExtensionEnum();      // game/Enum.h -> game/ExtensionEnum.h
-// On demand, no caching: V2, V2I, V3, V3I, V4; the editor menu commands.
+// On demand, no caching: the transform section (ExtensionEntityTf.h/.cpp); V2, V2I,
+// V3, V3I, V4; the editor menu commands.
+void ExtensionEntityTf();
 void Vector();
 void EditorMenuItem();
 

@@ -1,5 +1,5 @@
-// marketroad-dev setup in a fresh clone of the repository leaves it clean: the committed
-// generated sources and caches are what the generators write.
+// marketroad-dev setup, then generate, in a fresh clone of the repository leave it clean:
+// the committed generated sources and caches are what the generators write.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -25,7 +25,7 @@ std::string Shell(const std::string& command, int& status) {
 
 }  // namespace
 
-TEST(FreshClone, SetupLeavesGitStatusClean) {
+TEST(FreshClone, SetupAndGenerateLeaveGitStatusClean) {
   fs::path dev = fs::path(std::getenv("MR_BUILD_DIR")) / "marketroad-dev";
   ASSERT_TRUE(fs::exists(dev)) << "build marketroad-dev first";
   fs::path clone = fs::temp_directory_path() / ("mr-clone-" + std::to_string(::getpid()));
@@ -33,11 +33,13 @@ TEST(FreshClone, SetupLeavesGitStatusClean) {
   int status = 0;
   std::string out = Shell("git clone -q '" + std::string(std::getenv("MR_SOURCE_DIR")) + "' '" + clone.string() + "'", status);
   ASSERT_EQ(status, 0) << out;
-  out = Shell("cd '" + clone.string() + "' && '" + dev.string() + "' setup", status);
-  EXPECT_EQ(status, 0) << out;
-  EXPECT_EQ(out.find("regenerating"), std::string::npos) << out;
-  std::string changes = Shell("git -C '" + clone.string() + "' status --porcelain", status);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(changes, "") << "set-up changed the clone";
+  for (const char* step : {"setup", "generate"}) {
+    out = Shell("cd '" + clone.string() + "' && '" + dev.string() + "' " + step, status);
+    EXPECT_EQ(status, 0) << step << ": " << out;
+    EXPECT_EQ(out.find("regenerating"), std::string::npos) << step << ": " << out;
+    std::string changes = Shell("git -C '" + clone.string() + "' status --porcelain", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(changes, "") << step << " changed the clone";
+  }
   fs::remove_all(clone);
 }

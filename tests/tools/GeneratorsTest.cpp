@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 #include "game/ExtensionEnum.h"
 #include "tests/tools/TempRoot.h"
@@ -23,6 +25,7 @@ fs::path Source() { return std::getenv("MR_SOURCE_DIR"); }
 // Every file a generator writes or caches, relative to the root.
 const char* const kOutputs[] = {
     "toolkit/extensions/ExtensionEntityRb.h", "toolkit/extensions/ExtensionEntityRb.cpp",
+    "toolkit/extensions/ExtensionEntityTf.h", "toolkit/extensions/ExtensionEntityTf.cpp",
     "toolkit/extensions/ExtensionComponent.h", "toolkit/extensions/ExtensionCollision.h",
     "toolkit/extensions/ExtensionCollision2D.h", "game/ExtensionEnum.h",
     "toolkit/vector_color_quaternion/V2.h", "toolkit/vector_color_quaternion/V2I.h",
@@ -57,6 +60,7 @@ TEST(Generators, RegeneratingOverTheCommittedTreeChangesNothing) {
   TreeCopy tree;
   for (const char* cache : {"ExtensionEntity", "ExtensionEntityRb", "ExtensionEnum"})
     fs::remove(tree.dir / "toolkit/data" / cache);
+  IO::ExtensionEntityTf();
   EXPECT_TRUE(IO::ExtensionEntityRb());
   EXPECT_TRUE(IO::ExtensionEntity());
   EXPECT_TRUE(IO::ExtensionEnum());
@@ -105,6 +109,76 @@ TEST(Generators, ARigidBodyChangeRegeneratesItsSectionAndTheForwardingFamilies) 
   tree.logs.clear();
   IO::ProjectSetup();
   EXPECT_TRUE(tree.logs.empty()) << "a second set-up found changes: " << tree.logs.front();
+}
+
+TEST(Generators, TheTransformSectionIsRewrittenEveryRunAndTheFamiliesFollowIt) {
+  TreeCopy tree;
+  const char* header = "toolkit/extensions/ExtensionEntityTf.h";
+  std::string committed = IO::ReadFile(header);
+  std::string edited = committed;
+  edited.replace(edited.find("// Sets the local scale."), 24, "// Sets the local scale (edited).");
+  IO::CrtFile(header, edited);
+  IO::CrtFile("toolkit/extensions/ExtensionEntityTf.cpp", "");
+  // A hand edit reaches the forwarding families...
+  EXPECT_TRUE(IO::ExtensionEntity());
+  EXPECT_TRUE(tree.Has("toolkit/extensions/ExtensionCollision.h", "// Sets the local scale (edited)."));
+  // ...and the generator, which keeps no cache, puts the section back, and they follow.
+  IO::ExtensionEntityTf();
+  EXPECT_EQ(IO::ReadFile(header), committed);
+  std::string source = IO::ReadFile("toolkit/extensions/ExtensionEntityTf.cpp");
+  EXPECT_EQ(source, Committed("toolkit/extensions/ExtensionEntityTf.cpp"));
+  IO::SetRoot(tree.dir.string());
+  tree.logs.clear();
+  EXPECT_TRUE(IO::ExtensionEntity());
+  EXPECT_TRUE(tree.Logged("ExtensionEntity:"));
+  std::string family = IO::ReadFile("toolkit/extensions/ExtensionCollision.h");
+  EXPECT_EQ(family, Committed("toolkit/extensions/ExtensionCollision.h"));
+}
+
+TEST(Generators, TheTransformSectionHasEightBlocksOfDocumentedOperations) {
+  TreeCopy tree;
+  fs::remove(tree.dir / "toolkit/extensions/ExtensionEntityTf.h");
+  IO::ExtensionEntityTf();
+  std::istringstream in(IO::ReadFile("toolkit/extensions/ExtensionEntityTf.h"));
+  std::vector<std::string> headings;
+  std::map<std::string, std::vector<std::string>> names;  // by heading, in order
+  std::string line, previous;
+  while (std::getline(in, line)) {
+    if (line.rfind("// ###############", 0) == 0) {
+      headings.push_back(line);
+    } else if (line.find("(engine::Entity& go") != std::string::npos) {
+      EXPECT_EQ(previous.rfind("// ", 0), 0u) << "no comment above " << line;
+      size_t open = line.find('(');
+      names[headings.back()].push_back(line.substr(line.rfind(' ', open) + 1, open - line.rfind(' ', open) - 1));
+    }
+    previous = line;
+  }
+  const std::vector<std::string> full = {"P", "P", "P", "PX", "PY", "PZ", "PXy", "PXz", "PYz",
+                                         "PD", "PD", "PDx", "PDy", "PDz", "PDxy", "PDxz", "PDyz"};
+  auto withPrefix = [](const std::vector<std::string>& ops, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& op : ops) out.push_back(prefix + op.substr(1));
+    return out;
+  };
+  struct Block {
+    const char* heading;
+    std::vector<std::string> ops;
+  } blocks[] = {
+      {"TRANSFORM.POSITION", withPrefix(full, "Tp")},
+      {"TRANSFORM.LOCALPOSITION", withPrefix(full, "Tlp")},
+      {"TRANSFORM.ROTATION", {"Tr", "Tr"}},
+      {"TRANSFORM.LOCALROTATION", {"Tlr", "Tlr"}},
+      {"TRANSFORM.LOSSYSCALE", {"Ts"}},
+      {"TRANSFORM.LOCALSCALE", withPrefix(full, "Tls")},
+      {"TRANSFORM.EULERANGLES", withPrefix(full, "Te")},
+      {"TRANSFORM.LOCALEULERANGLES", withPrefix(full, "Tle")},
+  };
+  ASSERT_EQ(headings.size(), 8u);
+  for (size_t i = 0; i < 8; ++i) {
+    std::string heading = "// ############### " + std::string(blocks[i].heading) + " ###############";
+    EXPECT_EQ(headings[i], heading);
+    EXPECT_EQ(names[heading], blocks[i].ops) << heading;
+  }
 }
 
 TEST(Generators, AnEnumerationLineGetsItsPredicates) {
