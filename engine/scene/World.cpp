@@ -215,6 +215,11 @@ void World::Destroy(Component& c, float delay) {
 void World::RunDestroys() {
   // A destroy callback may ask for more destroys; they take effect in this pass too.
   for (int pass = 0; pass < 64 && !pendingDestroy_.empty(); ++pass) {
+    // Frames that only wait on delayed destroys leave the list as it is, unrebuilt.
+    bool anyDue = std::any_of(pendingDestroy_.begin(), pendingDestroy_.end(), [&](const PendingDestroy& p) {
+      return !p.target || p.due <= gameTime_ + kWaitSlack;
+    });
+    if (!anyDue) break;
     std::vector<Object*> due;
     std::vector<PendingDestroy> later;
     for (auto& p : pendingDestroy_) {
