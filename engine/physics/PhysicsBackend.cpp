@@ -64,6 +64,13 @@ PhysicsBackend::PhysicsBackend() {
   world.setGravity(btVector3(0, 0, 0));
   // Static objects are re-bounded when placed, so each step only bounds what moves.
   world.setForceUpdateAllAabbs(false);
+  // Room for more trigger pairs than a busy scene has, so the lists never grow mid-run.
+  constexpr size_t kPairRoom = 256;
+  scanned.reserve(kPairRoom);
+  events.enter.reserve(kPairRoom);
+  events.stay.reserve(kPairRoom);
+  events.exit.reserve(kPairRoom);
+  listeners.reserve(16);
 }
 
 PhysicsBackend::~PhysicsBackend() {

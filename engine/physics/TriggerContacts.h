@@ -25,6 +25,8 @@ struct TriggerEvents {
 
 class TriggerContacts {
  public:
+  // Room for more pairs than a busy scene has, so the set never grows mid-run.
+  TriggerContacts() { inside_.reserve(256); }
   // `now`: the pairs overlapping after this step (any order, repeats allowed; sorted and
   // made unique here). `events` is cleared and filled; lists keep their capacity, so a
   // steady step allocates nothing.
