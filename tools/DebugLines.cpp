@@ -3,6 +3,7 @@
 #include "tools/DebugLines.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -24,11 +25,16 @@ constexpr float kThickness = 2;      // pixels
 struct Kept {
   Dbg::Segment seg;
   float until;  // game time
+  int frame;    // the frame it was drawn in
 };
+using Pieces = std::vector<Kept>;
 
+// The pieces of the world being drawn. Our pass owns them, so they go with the world's
+// render system; the weak handle then expires and the next world gets a pass of its own
+// (a new world may reuse the old one's address, so the address alone cannot tell).
 struct State {
-  std::vector<Kept> kept;
-  World* world = nullptr;  // the world our pass was added to
+  std::weak_ptr<Pieces> pieces;
+  World* world = nullptr;
 };
 
 State& S() {
@@ -50,22 +56,34 @@ void DrawSegment(const Camera& cam, const Dbg::Segment& seg) {
   Draw2D::Quad(rect, col, nullptr, opt);
 }
 
-void DrawPass(World&) {
-  std::vector<Kept>& kept = S().kept;
+void DrawPass(Pieces& kept) {
   if (const Camera* cam = Camera::main())
     for (const Kept& k : kept) DrawSegment(*cam, k.seg);
   std::erase_if(kept, [](const Kept& k) { return k.until <= Time::time; });
 }
 
-void Receive(const Dbg::Segment& seg) {
+// The pieces of the current world, adding our pass to its render system on first use;
+// null when there is no world or it does not render.
+std::shared_ptr<Pieces> CurrentPieces() {
   World* world = World::CurrentOrNull();
-  if (!world) return;
-  if (S().world != world) {
-    if (RenderSystem* rs = world->FindSystem<RenderSystem>()) rs->AddOverlay(kOverlayOrder, DrawPass);
-    S().world = world;
-    S().kept.clear();
-  }
-  S().kept.push_back({seg, Time::time + seg.dur});
+  if (!world) return nullptr;
+  std::shared_ptr<Pieces> pieces = S().pieces.lock();
+  if (pieces && S().world == world) return pieces;
+  RenderSystem* rs = world->FindSystem<RenderSystem>();
+  if (!rs) return nullptr;
+  pieces = std::make_shared<Pieces>();
+  rs->AddOverlay(kOverlayOrder, [pieces](World&) { DrawPass(*pieces); });
+  S() = {pieces, world};
+  return pieces;
+}
+
+// Frames that are not rendered never run our pass: pieces whose time ran out in an
+// earlier frame are dropped here, so they neither pile up nor show late.
+void Receive(const Dbg::Segment& seg) {
+  std::shared_ptr<Pieces> pieces = CurrentPieces();
+  if (!pieces) return;
+  std::erase_if(*pieces, [](const Kept& k) { return k.until <= Time::time && k.frame < Time::frameCount; });
+  pieces->push_back({seg, Time::time + seg.dur, Time::frameCount});
 }
 
 }  // namespace
