@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/render/RichText.h"
 #include "engine/scene/Entity.h"
-#include "toolkit/extensions/HtmlColor.h"
 #include "toolkit/extensions/Rgx.h"
 #include "toolkit/text/NumberText.h"
 
@@ -107,7 +107,8 @@ Color HexCol(std::string_view a) {
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   if (!Rgx::IsMatch(upper, Rgx::HexColor)) return {0, 0, 0, 0};
   std::string html = a.starts_with('#') ? std::string(a) : "#" + std::string(a);
-  return ParseHtmlColor(html).value_or(Color{0, 0, 0, 0});
+  Color c{0, 0, 0, 0};
+  return engine::ParseHtmlColor(html, c) ? c : Color{0, 0, 0, 0};
 }
 
 int I(std::string_view text) { return NumberText::ReadInt(text).value_or(0); }
