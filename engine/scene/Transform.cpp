@@ -84,6 +84,15 @@ const Mat4& Transform::localToWorldMatrix() const {
   return world_;
 }
 
+const Mat4& Transform::worldToLocalMatrix() const {
+  UpdateCache();
+  if (inverseStamp_ != stamp_) {
+    inverseWorld_ = Inverse(world_);
+    inverseStamp_ = stamp_;
+  }
+  return inverseWorld_;
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
   localPosition_ = p;
   // Moving alone changes only the translation column; rotation and scale stay.

@@ -44,7 +44,9 @@ class Transform {
   void SetForward(Vec3 f) { SetRotation(Quat::LookRotation(f)); }
 
   const Mat4& localToWorldMatrix() const;
-  Mat4 worldToLocalMatrix() const { return Inverse(localToWorldMatrix()); }
+  // Kept until the world matrix changes: hit tests and SetPosition under a parent ask for
+  // it far more often than it changes.
+  const Mat4& worldToLocalMatrix() const;
 
   // Hierarchy.
   Transform* parent() const { return parent_; }
@@ -105,6 +107,8 @@ class Transform {
   mutable Quat worldRotation_;
   mutable Vec3 worldScale_{1, 1, 1};
   mutable uint64_t stamp_ = 1;
+  mutable Mat4 inverseWorld_;
+  mutable uint64_t inverseStamp_ = 0;  // the stamp inverseWorld_ was taken at
 };
 
 }  // namespace engine

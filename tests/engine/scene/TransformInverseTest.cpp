@@ -1,0 +1,43 @@
+// The kept world-to-local matrix follows every change up the chain: points taken into a
+// transform's space, and world placements set under a parent, after the parent moves,
+// turns or scales, and after reparenting.
+#include <functional>
+
+#include "SceneTestKit.h"
+
+using namespace engine;
+using namespace scenetest;
+
+TEST(TransformInverse, FollowsEveryChangeUpTheChain) {
+  World world;
+  Transform& root = world.CreateEntity("root").transform();
+  Transform& mid = world.CreateEntity("mid", &root).transform();
+  Transform& leaf = world.CreateEntity("leaf", &mid).transform();
+  Transform& other = world.CreateEntity("other").transform();
+  mid.SetLocalPosition({1, 0, 0});
+  leaf.SetLocalPosition({0, 2, 0});
+  other.SetLocalPosition({-4, 0, 0});
+  const Vec3 p{3, -1, 2};
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"as built", [] {}},
+      {"root moved", [&] { root.SetLocalPosition({5, 0, 0}); }},
+      {"root turned", [&] { root.SetLocalEulerAngles({0, 90, 0}); }},
+      {"mid scaled", [&] { mid.SetLocalScale({2, 2, 2}); }},
+      {"leaf moved in world", [&] { leaf.SetPosition({0, 0, 0}); }},
+      {"mid reparented", [&] { mid.SetParent(&other); }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.change();
+    // The matrix itself, then through its use: the inverse must undo the forward one.
+    ExpectNear(leaf.InverseTransformPoint(leaf.TransformPoint(p)), p);
+    ExpectNear(leaf.worldToLocalMatrix().MultiplyPoint3x4(leaf.position()), Vec3{});
+    ExpectNear(mid.InverseTransformPoint(leaf.position()), leaf.localPosition());
+    leaf.SetPosition(p);  // goes through mid's inverse
+    ExpectNear(leaf.position(), p);
+  }
+}
