@@ -21,6 +21,8 @@ std::vector<Canvas*>& LiveCanvases() {
   return all;
 }
 
+bool Exactly(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 int Depth(const Transform* t) {
   int depth = 0;
   for (; t->parent(); t = t->parent()) ++depth;
@@ -87,10 +89,14 @@ Rect Canvas::rect() const {
 void Canvas::LayOut() {
   Transform& t = transform();
   if (isOverlay()) {
+    // Each placement invalidates every widget's cached matrices, so only a canvas that
+    // is off its place is placed (compared exactly, not within a tolerance).
     float s = scaleFactor();
-    t.SetPosition({Screen::width * 0.5f, Screen::height * 0.5f, 0});
-    t.SetRotation(Quat::Identity());
-    t.SetLocalScale({s, s, 1});
+    Vec3 centre{Screen::width * 0.5f, Screen::height * 0.5f, 0};
+    if (!Exactly(t.position(), centre)) t.SetPosition(centre);
+    Quat r = t.rotation();
+    if (!(r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1)) t.SetRotation(Quat::Identity());
+    if (!Exactly(t.localScale(), {s, s, 1})) t.SetLocalScale({s, s, 1});
   }
   LayOutChildren(t, rect());
 }
