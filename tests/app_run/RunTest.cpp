@@ -2,51 +2,26 @@
 // bad command lines and scripts exit with 2 and a message.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "../support/ShellRun.h"
+#include "../support/TempDir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-std::string Binary() {
-  const char* dir = std::getenv("MR_BUILD_DIR");
-  return std::string(dir ? dir : ".") + "/marketroad";
-}
-
-struct Outcome {
-  int exitCode;
-  std::string err;
-};
-
-Outcome RunProgram(const std::string& args) {
-  fs::path errFile = fs::temp_directory_path() / ("mr_err_" + std::to_string(::getpid()));
-  std::string cmd = "SDL_VIDEODRIVER=offscreen " + Binary() + " " + args + " >/dev/null 2>" + errFile.string();
-  int status = std::system(cmd.c_str());
-  std::ifstream in(errFile);
-  std::string err((std::istreambuf_iterator<char>(in)), {});
-  fs::remove(errFile);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
-}
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "mr_run_XXXXXX").string();
-    path = ::mkdtemp(t.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
+// The exit code and what the program wrote to stderr (its stdout is dropped).
+ShellResult RunProgram(const std::string& args) { return RunShell(GameCommand(args) + " 2>&1 >/dev/null"); }
 }  // namespace
 
 TEST(Program, HeadlessRunLeavesAValidStore) {
   TempDir dir;
-  Outcome r = RunProgram("--headless --frames 120 --data-dir " + dir.path.string());
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  fs::path store = dir.path / "prefs.sqlite3";
+  ShellResult r = RunProgram("--headless --frames 120 --data-dir " + dir.path().string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  fs::path store = dir.path() / "prefs.sqlite3";
   ASSERT_TRUE(fs::exists(store));
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -62,29 +37,29 @@ TEST(Program, HeadlessRunLeavesAValidStore) {
 
 TEST(Program, BadCommandLinesExitWithUsage) {
   for (const char* args : {"--frames x", "--bogus", "--headless --scene no-such-scene --frames 1"}) {
-    Outcome r = RunProgram(args);
+    ShellResult r = RunProgram(args);
     EXPECT_EQ(r.exitCode, 2) << args;
-    EXPECT_FALSE(r.err.empty()) << args;
+    EXPECT_FALSE(r.output.empty()) << args;
   }
 }
 
 TEST(Program, MalformedScriptNamesItsLine) {
   TempDir dir;
-  fs::path script = dir.path / "bad.script";
+  fs::path script = dir.path() / "bad.script";
   std::ofstream(script) << "# a comment\n10 down 100 200\n12 wiggle 1 2\n";
-  Outcome r = RunProgram("--headless --data-dir " + dir.path.string() + " --script " + script.string());
+  ShellResult r = RunProgram("--headless --data-dir " + dir.path().string() + " --script " + script.string());
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.err.find(":3:"), std::string::npos) << r.err;
+  EXPECT_NE(r.output.find(":3:"), std::string::npos) << r.output;
 }
 
 TEST(Program, ScriptEndStopsTheRunAndScreenshotIsWritten) {
   TempDir dir;
-  fs::path script = dir.path / "end.script";
+  fs::path script = dir.path() / "end.script";
   std::ofstream(script) << "5 down 270 480\n6 up 270 480\n20 end\n";
-  fs::path shot = dir.path / "shot.png";
-  Outcome r = RunProgram("--headless --data-dir " + dir.path.string() + " --script " + script.string() +
+  fs::path shot = dir.path() / "shot.png";
+  ShellResult r = RunProgram("--headless --data-dir " + dir.path().string() + " --script " + script.string() +
                      " --screenshot " + shot.string() + " --at-frame 10");
-  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
   ASSERT_TRUE(fs::exists(shot));
   std::ifstream png(shot, std::ios::binary);
   char magic[8] = {};
