@@ -15,26 +15,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiOverlays.h"
+#include "tests/support/OffscreenSteps.h"
+#include "tests/support/Picture.h"
 
 using namespace engine;
 
 namespace {
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  Color32 At(int x, int y) const {  // from the bottom left
-    size_t i = (size_t(height - 1 - y) * width + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-  }
-  template <class Pred>
-  int Count(Rect r, Pred pred) const {
-    int n = 0;
-    for (int y = int(r.y); y < int(r.yMax()); ++y)
-      for (int x = int(r.x); x < int(r.xMax()); ++x) n += pred(At(x, y));
-    return n;
-  }
-};
 
 int Channel(Color c, int i) { return int(ToColor32(c).r * (i == 0) + ToColor32(c).g * (i == 1) + ToColor32(c).b * (i == 2)); }
 int Channel(Color32 c, int i) { return i == 0 ? c.r : (i == 1 ? c.g : c.b); }
@@ -53,13 +39,8 @@ class EngineDemoRender : public ::testing::Test {
     ASSERT_TRUE(world.LoadSceneNow(demo::kSceneName));
   }
   Picture Render(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      Input::BeginFrame(1.0f / 60);
-      world.SetRenderingEnabled(display->BeginRender());
-      world.Step(1.0f / 60);
-      display->Present();
-    }
-    return {display->width(), display->height(), display->ReadFrame()};
+    StepRendered(world, *display, frames);
+    return Picture::Of(*display);
   }
   World world;
   std::unique_ptr<Display> display;

@@ -15,20 +15,11 @@
 #include "game/core/LevelSpawner.h"
 #include "tests/content/screens/ScreenDriver.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Picture.h"
 
 using engine::Color32;
 
 namespace {
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  Color32 At(engine::Vec3 p) const {  // screen pixels from the bottom left
-    int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-    size_t i = (size_t(height - 1 - y) * width + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-  }
-};
 
 int Brightness(Color32 c) { return c.r + c.g + c.b; }
 bool IsGreen(Color32 c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60; }
@@ -57,7 +48,7 @@ class ScreensRender : public ::testing::Test {
       display->Capture(std::string(dir) + "/screens/" + name + ".png");
     }
     game.world().SetRenderingEnabled(false);
-    return {display->width(), display->height(), display->ReadFrame()};
+    return Picture::Of(*display);
   }
   void Play() {
     screens.Press("PlayButton");

@@ -18,38 +18,14 @@
 #include "engine/render/Renderers.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "tests/support/OffscreenSteps.h"
+#include "tests/support/Picture.h"
 #include "toolkit/extensions/ExtensionEntity.h"
 
 using namespace engine;
 using namespace toolkit_demo;
 
 namespace {
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  Color32 At(int x, int y) const {  // from the bottom left, clamped to the picture
-    x = std::clamp(x, 0, width - 1);
-    y = std::clamp(y, 0, height - 1);
-    size_t i = (size_t(height - 1 - y) * width + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-  }
-  // Whether any pixel within r of (x, y) passes.
-  template <class Pred>
-  bool AnyNear(Vec3 screen, int r, Pred pred) const {
-    for (int dy = -r; dy <= r; ++dy)
-      for (int dx = -r; dx <= r; ++dx)
-        if (pred(At(int(screen.x) + dx, int(screen.y) + dy))) return true;
-    return false;
-  }
-  template <class Pred>
-  int Count(Pred pred) const {
-    int n = 0;
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) n += pred(At(x, y));
-    return n;
-  }
-};
 
 // A lit surface of albedo a: the pixel is a times one brightness, give or take.
 bool LitFrom(Color32 p, Color a, int tolerance = 24) {
@@ -80,14 +56,9 @@ class ToolkitDemoRender : public ::testing::Test {
     if (scene) {
       EXPECT_TRUE(world.LoadSceneNow(scene));
     }
-    for (int i = 0; i < frames; ++i) {
-      Input::BeginFrame(1.0f / 60);
-      world.SetRenderingEnabled(display->BeginRender());
-      world.Step(1.0f / 60);
-      display->Present();
-    }
+    StepRendered(world, *display, frames);
     if (const char* dir = std::getenv("MR_BUILD_DIR")) display->Capture(std::string(dir) + "/" + png);
-    return {display->width(), display->height(), display->ReadFrame()};
+    return Picture::Of(*display);
   }
   Vec3 OnScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world); }
 

@@ -14,26 +14,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Entity.h"
+#include "tests/support/Picture.h"
 
 namespace engine {
 namespace {
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  // Pixel at (x, y) from the bottom left, as the game counts.
-  Color32 At(int x, int y) const {
-    size_t i = (size_t(height - 1 - y) * width + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-  }
-  template <class Pred>
-  int Count(Rect r, Pred pred) const {
-    int n = 0;
-    for (int y = int(r.y); y < int(r.yMax()); ++y)
-      for (int x = int(r.x); x < int(r.xMax()); ++x) n += pred(At(x, y));
-    return n;
-  }
-};
 
 bool Reddish(Color32 c) { return c.r > 120 && c.g < 60 && c.b < 60; }
 bool Bright(Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }
@@ -57,7 +41,7 @@ class SceneRender : public ::testing::Test {
     EXPECT_TRUE(display->BeginRender());
     system->Render(world);
     display->Present();
-    return {display->width(), display->height(), display->ReadFrame()};
+    return Picture::Of(*display);
   }
 
   World world;
