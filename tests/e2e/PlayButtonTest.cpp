@@ -4,7 +4,6 @@
 // Skipped when Xvfb or xdotool is not installed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -20,9 +19,6 @@ namespace {
 constexpr const char* kMainUpLine = "AB:TestABVariable:";  // the start-up scene hands over to Main
 constexpr const char* kRunStartedLine = "CanvasController: run started, HUD shown";
 
-// Window coordinates run from the top left; the game's from the bottom left.
-std::string WindowPoint(float x, float y) { return std::to_string(int(x)) + " " + std::to_string(960 - int(y)); }
-
 void Drag(const std::string& wid, float fromX, float toX, float y) {
   Shell("xdotool mousemove --window " + wid + " " + WindowPoint(fromX, y));
   Shell("xdotool mousedown 1");
@@ -37,48 +33,32 @@ void Drag(const std::string& wid, float fromX, float toX, float y) {
 
 TEST(WindowEndToEnd, RealPressOnThePlayButtonStartsTheRun) {
   if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-  const char* buildDir = std::getenv("MR_BUILD_DIR");
-  ASSERT_NE(buildDir, nullptr) << "MR_BUILD_DIR names the build with the marketroad binary";
-  std::string game = std::string(buildDir) + "/marketroad";
+  std::string game = BuiltGamePath();
+  ASSERT_FALSE(game.empty()) << "MR_BUILD_DIR names the build with the marketroad binary";
   ASSERT_TRUE(fs::exists(game)) << game;
   TempDir dir;
   const fs::path log = dir / "game.log";
 
-  int n = -1;
-  pid_t xvfb = StartXvfb(n, dir / "xvfb.log");
+  pid_t xvfb = StartDisplay(dir / "xvfb.log");
   bool up = xvfb > 0;
-  std::string display = ":" + std::to_string(n);
-  setenv("DISPLAY", display.c_str(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   pid_t gamePid = -1;
   std::string wid;
   bool mainUp = false, started = false, startedBeforePress = false;
   if (up) {
     gamePid = Spawn({game, "--seed", "1", "--data-dir", (dir / "data").string()}, log);
-    wid = Shell("timeout 15 xdotool search --sync --onlyvisible --name '^Market Road$' | head -1");
+    wid = FindGameWindow();
   }
   if (!wid.empty()) {
-    wid.erase(wid.find_last_not_of(" \n") + 1);
-    Shell("xdotool windowfocus --sync " + wid);
     mainUp = WaitFor([&] { return ReadFile(log).find(kMainUpLine) != std::string::npos; }, 15s);
     std::this_thread::sleep_for(300ms);
     startedBeforePress = ReadFile(log).find(kRunStartedLine) != std::string::npos;
-    const std::string play =
-        "xdotool mousemove --window " + wid + " " + WindowPoint(ui::kPlayButtonCentre.x, ui::kPlayButtonCentre.y);
-    Shell(play);  // the first motion reports the screen centre; the second the real place
-    std::this_thread::sleep_for(100ms);
-    Shell(play);
-    std::this_thread::sleep_for(100ms);
-    Shell("xdotool mousedown 1");
-    std::this_thread::sleep_for(80ms);
-    Shell("xdotool mouseup 1");
+    ClickAt(wid, ui::kPlayButtonCentre.x, ui::kPlayButtonCentre.y);
     started = WaitFor([&] { return ReadFile(log).find(kRunStartedLine) != std::string::npos; }, 5s);
     Drag(wid, 270, 170, 400);
     std::this_thread::sleep_for(200ms);
   }
   int gameExit = Stop(gamePid);
-  Stop(xvfb);
-  unsetenv("DISPLAY");
+  StopDisplay(xvfb);
 
   ASSERT_TRUE(up) << "Xvfb did not start: " << ReadFile(dir / "xvfb.log");
   ASSERT_FALSE(wid.empty()) << "no window titled Market Road: " << ReadFile(log);

@@ -1,6 +1,6 @@
 // The real game window under a private Xvfb server: starting and stopping processes,
-// finding a free display, running shell commands and waiting for a condition. Shared
-// by the end-to-end tests, which skip themselves when Xvfb or xdotool is missing.
+// finding a free display, finding the window and pressing in it, waiting for a condition.
+// Shared by the end-to-end tests, which skip themselves when Xvfb or xdotool is missing.
 #pragma once
 #include <fcntl.h>
 #include <signal.h>
@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "../support/ShellRun.h"
 
 extern char** environ;
 
@@ -64,15 +66,7 @@ inline int Stop(pid_t pid) {
   return -1;
 }
 
-inline std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* f = popen(command.c_str(), "r")) {
-    char buf[256];
-    while (fgets(buf, sizeof buf, f)) out += buf;
-    pclose(f);
-  }
-  return out;
-}
+inline std::string Shell(const std::string& command) { return RunShell(command).output; }
 
 inline std::string ReadFile(const fs::path& p) {
   std::ifstream in(p);
@@ -113,6 +107,48 @@ inline pid_t StartXvfb(int& display, const std::string& logFile) {
     if (!ended) Stop(pid);
   }
   return -1;
+}
+
+// Xvfb on a free display made the one the game opens on (DISPLAY set, audio on the
+// dummy driver), or -1. StopDisplay ends it and unsets DISPLAY.
+inline pid_t StartDisplay(const std::string& xvfbLog) {
+  int n = -1;
+  pid_t xvfb = StartXvfb(n, xvfbLog);
+  if (xvfb <= 0) return -1;
+  setenv("DISPLAY", (":" + std::to_string(n)).c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return xvfb;
+}
+
+inline void StopDisplay(pid_t xvfb) {
+  Stop(xvfb);
+  unsetenv("DISPLAY");
+}
+
+// The id of the visible window titled "Market Road", focused; empty when none shows
+// within 15 s.
+inline std::string FindGameWindow() {
+  std::string wid = Shell("timeout 15 xdotool search --sync --onlyvisible --name '^Market Road$' | head -1");
+  wid.erase(wid.find_last_not_of(" \n") + 1);
+  if (!wid.empty()) Shell("xdotool windowfocus --sync " + wid);
+  return wid;
+}
+
+// A game point (pixels from the bottom left of the 540×960 screen) in window
+// coordinates, which run from the top left, as "X Y".
+inline std::string WindowPoint(float x, float y) { return std::to_string(int(x)) + " " + std::to_string(960 - int(y)); }
+
+// A real press and release at a game point. The first motion reports the screen
+// centre; the second the real place.
+inline void ClickAt(const std::string& wid, float x, float y) {
+  const std::string move = "xdotool mousemove --window " + wid + " " + WindowPoint(x, y);
+  Shell(move);
+  std::this_thread::sleep_for(100ms);
+  Shell(move);
+  std::this_thread::sleep_for(100ms);
+  Shell("xdotool mousedown 1");
+  std::this_thread::sleep_for(80ms);
+  Shell("xdotool mouseup 1");
 }
 
 }  // namespace e2e
