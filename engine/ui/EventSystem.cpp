@@ -75,18 +75,24 @@ Selectable* HandlerOf(Entity* e) { return e ? e->GetComponentInParent<Selectable
 
 bool Usable(Selectable* s) { return s && s->interactable && s->isActiveAndEnabled(); }
 
-void RefreshWidgets(World& world) {
+// Lays out every root canvas and refreshes its widgets. True when a refresh may have
+// moved widgets, which only the next layout shows.
+bool RefreshWidgets(World& world) {
   std::vector<Canvas*> canvases = std::move(S().refreshCanvases);
   CollectRootCanvases(world, canvases);
+  bool moved = false;
   for (Canvas* c : canvases) {
     c->LayOut();
-    VisitDrawOrder(c->transform(), [](Entity& e) {
-      ForEachComponent<Selectable>(e, [](Selectable& s) {
-        if (s.enabled()) s.Refresh();
+    VisitDrawOrder(c->transform(), [&](Entity& e) {
+      ForEachComponent<Selectable>(e, [&](Selectable& s) {
+        if (!s.enabled()) return;
+        s.Refresh();
+        moved = moved || s.RefreshMovesWidgets();
       });
     });
   }
   S().refreshCanvases = std::move(canvases);
+  return moved;
 }
 
 bool ListTakesPress(Vec3 p) {
@@ -147,7 +153,7 @@ void ProcessFrame(World& world) {
   if (S().frame == Time::frameCount) return;
   S().frame = Time::frameCount;
   S().consumed = S().takenByControl = false;
-  RefreshWidgets(world);
+  bool moved = RefreshWidgets(world);
 
   Vec3 p = Input::mousePosition();
   bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0), held = Input::GetMouseButton(0);
@@ -161,8 +167,16 @@ void ProcessFrame(World& world) {
   }
   Selectable* over = HandlerOf(RaycastTopmost(world, p));
   S().hovered = Usable(over) ? over : nullptr;
-  if (Selectable* sel = S().selected.Get(); sel && sel->isActiveAndEnabled()) sel->OnSelectedFrame();
-  RefreshWidgets(world);  // show what the callbacks changed this frame
+  bool selectedFrame = false;
+  if (Selectable* sel = S().selected.Get(); sel && sel->isActiveAndEnabled()) {
+    sel->OnSelectedFrame();
+    selectedFrame = true;
+  }
+  // Shows what the callbacks and the first refresh changed this frame. With no press,
+  // release, drag or selected widget no callback ran, and unless a refresh moved
+  // widgets, a second pass would find everything as the first left it.
+  bool dragged = held && S().pressed;
+  if (moved || down || up || dragged || selectedFrame) RefreshWidgets(world);
 }
 
 bool IsPointerOverWidget() {

@@ -46,6 +46,9 @@ class Selectable : public Component {
   virtual void OnDeselect() {}
   // Every processed frame, for every active widget: keeps child graphics in step.
   virtual void Refresh() {}
+  // Whether Refresh may change what layout reads (anchors, sizes, positions); the event
+  // system lays the widgets out again after such a refresh.
+  virtual bool RefreshMovesWidgets() const { return false; }
   // Every processed frame while selected, after the pointer was handled.
   virtual void OnSelectedFrame() {}
 };

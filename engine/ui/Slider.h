@@ -25,6 +25,7 @@ class Slider : public Selectable {
   void OnPointerDown(Vec3 p) override;
   void OnDrag(Vec3 p) override;
   void Refresh() override;
+  bool RefreshMovesWidgets() const override { return true; }  // the fill and handle anchors
 
  private:
   float Constrain(float v) const;
