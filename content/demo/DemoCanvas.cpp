@@ -4,6 +4,7 @@
 
 #include "content/demo/DemoParts.h"
 #include "content/demo/EngineDemo.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Registry.h"
@@ -30,26 +31,13 @@ constexpr Color kInk{0.12f, 0.13f, 0.2f, 1};
 
 // A widget centred at a screen point, anchored to the panel's lower-left corner.
 Entity& Place(World& w, Transform& panel, const char* name, Vec2 centre, Vec2 size) {
-  Entity& e = w.CreateEntity(name, &panel);
-  auto& rt = e.AddComponent<RectTransform>();
-  rt.anchorMin = rt.anchorMax = {0, 0};
-  rt.sizeDelta = size;
-  rt.anchoredPosition = centre - kPanelMin;
-  return e;
+  return ui::Place(w, panel, name, {0, 0}, centre - kPanelMin, size);
 }
 
 // A text filling its parent's rectangle, with a little inset.
 Text& Label(World& w, Entity& parent, const std::string& s, int size, Color color,
             TextAnchor align = TextAnchor::MiddleCenter) {
-  Entity& e = w.CreateEntity("Text", &parent.transform());
-  e.AddComponent<RectTransform>().Stretch(8);
-  Text& t = e.AddComponent<Text>();
-  t.text = s;
-  t.fontSize = size;
-  t.color = color;
-  t.alignment = align;
-  t.raycastTarget = false;
-  return t;
+  return ui::Label(w, parent, s, size, color, align, 8);
 }
 
 Image& Box(Entity& e, Color c) {
