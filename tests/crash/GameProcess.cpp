@@ -46,15 +46,18 @@ class EventTail {
     std::error_code error;
     from = fs::exists(file, error) ? fs::file_size(file, error) : 0;
   }
-  // True once the run wrote an event of that status for a level (not the install's level 0).
-  bool Saw(std::string_view status) {
+  void Read() {
     std::ifstream in(file, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(from));
     text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // Events of that status for a level (not the installation's level 0) read so far.
+  int Count(std::string_view status) const {
     const std::string marker = "\"status\":\"" + std::string(status) + "\",\"name\":\"level_";
+    int n = 0;
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1))
-      if (text.compare(at + marker.size(), 5, "00000") != 0) return true;
-    return false;
+      n += text.compare(at + marker.size(), 5, "00000") != 0;
+    return n;
   }
 
  private:
@@ -94,10 +97,12 @@ GameEnd RunGame(const GameRun& run, double killAtCpu) {
       end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       return end;
     }
-    const bool look = round % 5 == 0;  // the log every 0.5 ms, the clock every 0.1 ms
-    if (look && end.cpuAtLevelStart < 0 && tail.Saw("start")) end.cpuAtLevelStart = cpu;
-    if (look && end.cpuAtLevelStart >= 0 && end.cpuAtLevelComplete < 0 && tail.Saw("complete"))
-      end.cpuAtLevelComplete = cpu;
+    if (round % 5 == 0) {  // the log every 0.5 ms, the clock every 0.1 ms
+      tail.Read();
+      if (end.cpuAtLevelStart < 0 && tail.Count("start") > 0) end.cpuAtLevelStart = cpu;
+      const size_t ends = static_cast<size_t>(tail.Count("complete") + tail.Count("fail"));
+      while (end.cpuAtLevelEnds.size() < ends) end.cpuAtLevelEnds.push_back(cpu);
+    }
     Pause();
   }
 }

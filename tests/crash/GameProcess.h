@@ -21,9 +21,10 @@ struct GameRun {
 struct GameEnd {
   bool killed = false;  // our SIGKILL ended it
   int exitCode = -1;    // when it ended on its own
-  // CPU seconds the game had used by its end, and by the first level-start and
-  // level-complete events of this run (negative when it wrote none before its end).
-  double cpuAtEnd = 0, cpuAtLevelStart = -1, cpuAtLevelComplete = -1;
+  // CPU seconds the game had used by its end, by the first level-start event of this
+  // run (negative when it wrote none), and by each level-end event (complete or fail).
+  double cpuAtEnd = 0, cpuAtLevelStart = -1;
+  std::vector<double> cpuAtLevelEnds;
 };
 
 // killAtCpu < 0: wait for the natural end.

@@ -1,12 +1,12 @@
-// The built game killed (SIGKILL) at random moments of played levels, 200 times, in one
-// data directory that keeps its history from kill to kill as a player's would. After
+// The built game killed (SIGKILL) at random moments of autoplayed levels, 200 times, in
+// one data directory that keeps its history from kill to kill as a player's would. After
 // each kill the store must open read-only and through SqlitePreferenceStore, hold every
-// key in its kind, and hold a level's results whole: Level raised by one exactly when
-// Balance moved by that level's profit and IsWin became 1.
+// key in its kind, and hold each level's results whole: the stored Level, Balance and
+// IsWin are those after some number of the run's levels, never a mix.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -24,78 +24,102 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kKills = 200;
-constexpr const char* kFrames = "3000";  // the example level ends by frame 2768
+constexpr int kLevelsPerRun = 2;
 
-// A seeded level's moments in the game's CPU seconds, as the runs so far showed them
-// (the machine's load moves them by a fifth from run to run, so every run adds to them).
-struct LevelPlay {
-  uint64_t seed = 0;
+// The results that a level's end writes together, as the store holds them.
+struct Results {
+  long long isWin = 1, level = 1, balance = 0;
+  bool operator==(const Results&) const = default;
+};
+Results ResultsOf(const StoreView& v) { return {v.Int("IsWin", 1), v.Int("Level", 1), v.Int("Balance", 0)}; }
+std::string Text(const Results& r) {
+  return "Level " + std::to_string(r.level) + ", Balance " + std::to_string(r.balance) + ", IsWin " +
+         std::to_string(r.isWin);
+}
+
+// One level as the autoplayer reported it.
+struct LevelOutcome {
+  bool completed = false;
   int profit = 0;
-  std::vector<double> starts, completes;
+  bool operator==(const LevelOutcome&) const = default;
+};
+
+// A seeded run of autoplayed levels: what each level gives, and its moments in the game's
+// CPU seconds as the runs so far showed them (the machine's load moves them by a fifth
+// from run to run, so every run adds to them).
+struct Play {
+  uint64_t seed = 0;
+  bool careless = false;
+  std::vector<LevelOutcome> levels;
+  std::vector<double> starts, runEnds;
+  std::vector<std::vector<double>> levelEnds;  // per level of the run
 
   static double Median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
   }
-  double StartAt() const { return Median(starts); }
-  double CompleteAt() const { return Median(completes); }
   void Observe(const GameEnd& end) {
     if (end.cpuAtLevelStart > 0) starts.push_back(end.cpuAtLevelStart);
-    if (end.cpuAtLevelComplete > 0) completes.push_back(end.cpuAtLevelComplete);
+    if (!end.killed) runEnds.push_back(end.cpuAtEnd);
+    levelEnds.resize(std::max(levelEnds.size(), end.cpuAtLevelEnds.size()));
+    for (size_t i = 0; i < end.cpuAtLevelEnds.size(); ++i) levelEnds[i].push_back(end.cpuAtLevelEnds[i]);
+  }
+  // The stored results after 0, 1, ... of this run's levels, starting from before.
+  std::vector<Results> Steps(Results before) const {
+    std::vector<Results> steps{before};
+    for (const LevelOutcome& l : levels) {
+      before = l.completed ? Results{1, before.level + 1, before.balance + l.profit} : Results{0, before.level, before.balance};
+      steps.push_back(before);
+    }
+    return steps;
   }
 };
 
-// The level is played by the example pointer script, which finishes it from any seed.
-std::vector<std::string> LevelArgs(uint64_t seed, const fs::path& dataDir) {
-  std::string script = std::string(std::getenv("MR_SOURCE_DIR")) + "/examples/level.script";
-  return {"--headless", "--seed", std::to_string(seed), "--script", script,
-          "--frames", kFrames, "--data-dir", dataDir.string()};
+std::vector<std::string> PlayArgs(const Play& play, const fs::path& dataDir) {
+  return {"--headless", "--seed", std::to_string(play.seed), play.careless ? "--autoplay=careless" : "--autoplay",
+          "--levels", std::to_string(kLevelsPerRun), "--data-dir", dataDir.string()};
 }
 
-// Three uninterrupted runs from fresh directories: each finishes the level with the same
-// profit, since a seeded level plays the same every time.
-LevelPlay Calibrate(uint64_t seed) {
-  LevelPlay play;
-  play.seed = seed;
-  for (int i = 0; i < 3; ++i) {
-    TempDir dir;
-    GameEnd end = RunGame({LevelArgs(seed, dir.path()), dir / "game.log", dir / "events.jsonl"}, -1);
-    StoreView view = ReadStore(dir.path());
-    EXPECT_EQ(end.exitCode, 0) << "seed " << seed;
-    EXPECT_EQ(view.Int("Level", 1), 2) << "the level script no longer finishes the level from seed " << seed;
-    EXPECT_GT(end.cpuAtLevelComplete, end.cpuAtLevelStart) << "seed " << seed;
-    EXPECT_GT(end.cpuAtLevelStart, 0) << "seed " << seed;
-    if (i > 0) {
-      EXPECT_EQ(view.Int("Balance", 0), play.profit) << "seed " << seed;
-    }
-    play.profit = static_cast<int>(view.Int("Balance", 0));
-    play.Observe(end);
+// The autoplayer's level lines: "level N: budget A -> B, profit P, ..., completed|game over".
+std::vector<LevelOutcome> ReportedLevels(const fs::path& log) {
+  std::vector<LevelOutcome> out;
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    int level = 0, from = 0, to = 0, profit = 0;
+    if (std::sscanf(line.c_str(), "level %d: budget %d -> %d, profit %d", &level, &from, &to, &profit) != 4) continue;
+    out.push_back({line.ends_with("completed"), profit});
   }
-  EXPECT_NE(play.profit, 0) << "seed " << seed << ": a level without profit cannot show a Balance left unpaid";
+  return out;
+}
+
+// Two uninterrupted runs from fresh directories: both report the same levels, and the
+// store ends as those levels say, since a seeded run plays the same every time.
+Play Calibrate(uint64_t seed, bool careless) {
+  Play play;
+  play.seed = seed;
+  play.careless = careless;
+  for (int i = 0; i < 2; ++i) {
+    TempDir dir;
+    GameEnd end = RunGame({PlayArgs(play, dir.path()), dir / "game.log", dir / "events.jsonl"}, -1);
+    EXPECT_EQ(end.exitCode, 0) << "seed " << seed;
+    std::vector<LevelOutcome> levels = ReportedLevels(dir / "game.log");
+    EXPECT_FALSE(levels.empty()) << "seed " << seed << ": no level lines from the autoplayer";
+    if (i > 0) {
+      EXPECT_EQ(levels, play.levels) << "seed " << seed;
+    }
+    play.levels = levels;
+    play.Observe(end);
+    EXPECT_EQ(end.cpuAtLevelEnds.size(), levels.size()) << "seed " << seed;
+    EXPECT_EQ(ResultsOf(ReadStore(dir.path())), play.Steps({}).back()) << "seed " << seed;
+  }
+  for (const LevelOutcome& l : play.levels)
+    EXPECT_FALSE(l.completed && l.profit == 0) << "seed " << seed << ": a level without profit cannot show a lost Balance";
   return play;
 }
 
-// The results that a completed level writes together, as the store holds them.
-struct Results {
-  long long isWin = 1, level = 1, balance = 0;
-};
-Results ResultsOf(const StoreView& v) { return {v.Int("IsWin", 1), v.Int("Level", 1), v.Int("Balance", 0)}; }
-
-// Empty when after is before with nothing of the level stored, or with all of it.
-std::string HalfStored(const Results& before, const Results& after, int profit) {
-  const bool raised = after.level == before.level + 1;
-  const bool paid = after.balance == before.balance + profit;
-  const bool won = after.isWin == 1;
-  if (raised && paid && won) return "";
-  if (after.level == before.level && after.balance == before.balance && after.isWin == before.isWin) return "";
-  return "Level " + std::to_string(before.level) + " -> " + std::to_string(after.level) + ", Balance " +
-         std::to_string(before.balance) + " -> " + std::to_string(after.balance) + " (profit " +
-         std::to_string(profit) + "), IsWin " + std::to_string(before.isWin) + " -> " + std::to_string(after.isWin);
-}
-
 // The store as the game opens it (creating it when the kill came before the game did):
-// persistent, nothing set aside or logged, and the same values the read-only view saw. Marks the last run lost (IsWin 0), so that the next
-// completed level shows in IsWin too.
+// persistent, nothing set aside or logged, and the same values the read-only view saw.
+// Marks the last run lost (IsWin 0), so that the next completed level shows in IsWin too.
 void CheckThroughStore(const fs::path& dir, const StoreView& view, std::vector<std::string>& damage) {
   LogCapture log;
   {
@@ -117,48 +141,51 @@ void CheckThroughStore(const fs::path& dir, const StoreView& view, std::vector<s
       damage.push_back("set aside " + entry.path().filename().string());
 }
 
-// Every line of the event log is a whole JSON object; returns the "complete" count.
-int CompleteEvents(const fs::path& dir, std::vector<std::string>& damage) {
+// Every line of the event log is a whole JSON object; returns the count of level ends.
+int LevelEndEvents(const fs::path& dir, std::vector<std::string>& damage) {
   std::ifstream in(dir / "events.jsonl");
-  int completes = 0;
+  int ends = 0;
   for (std::string line; std::getline(in, line);) {
     auto event = nlohmann::json::parse(line, nullptr, false);
     if (event.is_discarded() || !event.is_object()) {
       damage.push_back("torn event line: " + line);
       continue;
     }
-    completes += event.value("status", "") == "complete" && event.value("name", "") != "level_00000";
+    const std::string status = event.value("status", "");
+    ends += (status == "complete" || status == "fail") && event.value("name", "") != "level_00000";
   }
-  return completes;
+  return ends;
 }
 
 // A random moment of the run, as the game's CPU time: a tenth in the start-up (the store
-// opened and the installation's first writes), the rest half anywhere in the level up to
-// a little past its end and half close around its end, where its results are written.
-double KillMoment(std::mt19937& rng, const LevelPlay& play) {
+// opened and the installation's first writes), the rest half anywhere in the run and half
+// close around one of its level ends, where the results are written.
+double KillMoment(std::mt19937& rng, const Play& play) {
   auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
-  const double start = play.StartAt(), complete = play.CompleteAt(), spread = 0.1 * complete;
-  const double draw = uniform(0, 1);
+  const double start = Play::Median(play.starts), draw = uniform(0, 1);
   if (draw < 0.1) return uniform(0, start);
-  if (draw < 0.55) return uniform(start, complete + spread);
-  return uniform(complete - spread, complete + spread);
+  if (draw < 0.55) return uniform(start, Play::Median(play.runEnds));
+  const auto& ends = play.levelEnds[std::uniform_int_distribution<size_t>(0, play.levelEnds.size() - 1)(rng)];
+  const double at = Play::Median(ends), spread = 0.1 * (Play::Median(play.levelEnds[0]) - start);
+  return uniform(at - spread, at + spread);
 }
 
 TEST(CrashSafety, KilledLevelsLeaveASoundStoreAndWholeResults) {
-  std::vector<LevelPlay> plays;
-  for (uint64_t seed : {1, 2, 3, 4}) plays.push_back(Calibrate(seed));
+  std::vector<Play> plays;
+  for (uint64_t seed : {1, 2, 3, 4}) plays.push_back(Calibrate(seed, false));
+  for (uint64_t seed : {5, 6}) plays.push_back(Calibrate(seed, true));  // each loses a level
   ASSERT_FALSE(::testing::Test::HasFailure());
 
   TempDir player;
   std::mt19937 rng(20240611);
   Results before;
-  int kills = 0, runs = 0, damaged = 0, halfStored = 0, completed = 0, endedUnstored = 0;
+  int kills = 0, runs = 0, damaged = 0, halfStored = 0, levelsStored = 0, endedUnstored = 0;
   for (; kills < kKills && runs < 3 * kKills; ++runs) {
-    LevelPlay& play = plays[runs % plays.size()];
+    Play& play = plays[runs % plays.size()];
     std::vector<std::string> damage;
-    const int completesBefore = CompleteEvents(player.path(), damage);
+    const int endsBefore = LevelEndEvents(player.path(), damage);
     const double killAt = KillMoment(rng, play);
-    GameEnd end = RunGame({LevelArgs(play.seed, player.path()), player / "game.log", player / "events.jsonl"}, killAt);
+    GameEnd end = RunGame({PlayArgs(play, player.path()), player / "game.log", player / "events.jsonl"}, killAt);
     kills += end.killed;
     play.Observe(end);
     if (!end.killed && end.exitCode != 0) damage.push_back("the game failed with " + std::to_string(end.exitCode));
@@ -166,28 +193,31 @@ TEST(CrashSafety, KilledLevelsLeaveASoundStoreAndWholeResults) {
     StoreView view = ReadStore(player.path());
     damage.insert(damage.end(), view.damage.begin(), view.damage.end());
     if (view.damage.empty()) CheckThroughStore(player.path(), view, damage);
-    const int completesAfter = CompleteEvents(player.path(), damage);
-    Results after = ResultsOf(view);
-    std::string half = HalfStored(before, after, play.profit);
-    completed += after.level == before.level + 1;
-    endedUnstored += completesAfter > completesBefore && after.level == before.level;
+    const Results after = ResultsOf(view);
+    const std::vector<Results> steps = play.Steps(before);
+    const auto step = std::find(steps.begin(), steps.end(), after);
+    const int levelsEnded = static_cast<int>(step - steps.begin());
+    levelsStored += static_cast<int>(after.level - before.level);
+    endedUnstored += step != steps.end() && LevelEndEvents(player.path(), damage) - endsBefore > levelsEnded;
 
     damaged += !damage.empty();
-    halfStored += !half.empty();
+    halfStored += step == steps.end();
     for (const std::string& d : damage) ADD_FAILURE() << "run " << runs << " (killed at " << killAt << " CPU s): " << d;
-    if (!half.empty()) ADD_FAILURE() << "run " << runs << " (killed at " << killAt << " CPU s): half stored: " << half;
+    if (step == steps.end())
+      ADD_FAILURE() << "run " << runs << " (killed at " << killAt << " CPU s): half stored: " << Text(before)
+                    << " became " << Text(after);
     before = after;
     if (view.damage.empty()) before.isWin = 0;  // as CheckThroughStore left it
   }
   std::cout << "crash safety: " << kills << " kills in " << runs << " runs, " << damaged << " damaged stores, "
-            << halfStored << " half-stored results; " << completed << " levels stored complete, " << endedUnstored
-            << " kills after a level's complete event and before its results\n";
+            << halfStored << " half-stored results; " << levelsStored << " levels stored complete, " << endedUnstored
+            << " kills after a level's end event and before its results\n";
   EXPECT_EQ(kills, kKills);
   EXPECT_EQ(damaged, 0);
   EXPECT_EQ(halfStored, 0);
-  // Both sides of the end of a level were hit, or the check above proved little.
-  EXPECT_GT(completed, 0);
-  EXPECT_LT(completed, runs);
+  // Kills landed both before and after level ends, or the checks above proved little.
+  EXPECT_GT(levelsStored, 0);
+  EXPECT_LT(levelsStored, runs * kLevelsPerRun);
 }
 
 }  // namespace
