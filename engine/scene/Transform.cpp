@@ -43,6 +43,14 @@ void Transform::Invalidate() {
   for (Transform* c : children_) c->Invalidate();
 }
 
+// A move changes no world rotation or scale below it: only the matrices go stale. So a
+// moving parent (the road) leaves its descendants' rotations cached.
+void Transform::InvalidateMatrix() {
+  if (dirty_) return;
+  dirty_ = true;
+  for (Transform* c : children_) c->InvalidateMatrix();
+}
+
 void Transform::UpdateCache() const {
   if (!dirty_) return;
   if (localDirty_) {
@@ -101,7 +109,7 @@ void Transform::SetLocalPosition(Vec3 p) {
     local_.m[3][1] = p.y;
     local_.m[3][2] = p.z;
   }
-  Invalidate();
+  InvalidateMatrix();
 }
 void Transform::SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); localDirty_ = true; Invalidate(); }
 void Transform::SetLocalScale(Vec3 s) { localScale_ = s; localDirty_ = true; Invalidate(); }

@@ -88,6 +88,7 @@ class Transform {
   friend class Entity;
   friend class World;
   void Invalidate();
+  void InvalidateMatrix();
   void UpdateCache() const;
   void UpdateRotationCache() const;
   void RemoveChild(Transform* child);

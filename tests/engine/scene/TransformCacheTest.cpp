@@ -1,6 +1,6 @@
-// The kept world-to-local matrix follows every change up the chain: points taken into a
-// transform's space, and world placements set under a parent, after the parent moves,
-// turns or scales, and after reparenting.
+// Kept world values follow every change up the chain: the world-to-local matrix (points
+// taken into a transform's space, placements set under a parent) and the world rotation
+// and scale, which a move up the chain leaves standing.
 #include <functional>
 
 #include "SceneTestKit.h"
@@ -8,7 +8,7 @@
 using namespace engine;
 using namespace scenetest;
 
-TEST(TransformInverse, FollowsEveryChangeUpTheChain) {
+TEST(TransformCache, FollowsEveryChangeUpTheChain) {
   World world;
   Transform& root = world.CreateEntity("root").transform();
   Transform& mid = world.CreateEntity("mid", &root).transform();
@@ -40,4 +40,28 @@ TEST(TransformInverse, FollowsEveryChangeUpTheChain) {
     leaf.SetPosition(p);  // goes through mid's inverse
     ExpectNear(leaf.position(), p);
   }
+}
+
+TEST(TransformCache, RotationAndScaleKeptThroughMovesFollowTurnsAndScales) {
+  World world;
+  Transform& root = world.CreateEntity("root").transform();
+  Transform& mid = world.CreateEntity("mid", &root).transform();
+  Transform& leaf = world.CreateEntity("leaf", &mid).transform();
+  mid.SetLocalEulerAngles({0, 0, 90});
+  leaf.SetLocalPosition({1, 0, 0});
+  ExpectSameRotation(leaf.rotation(), Quat::Euler(0, 0, 90));  // cached now
+
+  root.SetLocalPosition({0, 3, 0});  // a move: the leaf's rotation stays, its position follows
+  ExpectSameRotation(leaf.rotation(), Quat::Euler(0, 0, 90));
+  ExpectNear(leaf.position(), {0, 4, 0});
+
+  root.SetLocalEulerAngles({0, 90, 0});  // a turn after the move still reaches the leaf
+  ExpectSameRotation(leaf.rotation(), Quat::Euler(0, 90, 0) * Quat::Euler(0, 0, 90));
+  root.SetLocalPosition({2, 0, 0});
+  root.SetLocalScale({2, 2, 2});  // and so does a scale
+  ExpectNear(leaf.lossyScale(), {2, 2, 2});
+  ExpectNear(leaf.position(), {2, 2, 0});
+  mid.SetPosition({0, 0, 0});
+  ExpectSameRotation(leaf.rotation(), Quat::Euler(0, 90, 0) * Quat::Euler(0, 0, 90));
+  ExpectNear(leaf.position(), {0, 2, 0});
 }
