@@ -2,6 +2,7 @@
 // files are reported once and answered with defaults; nothing here throws.
 #include "engine/services/JsonlAnalytics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,8 @@
 
 namespace engine {
 namespace {
+constexpr int kMaxRemoteConfigDepth = 256;
+
 const char* StatusText(ProgressionStatus status) {
   switch (status) {
     case ProgressionStatus::Start: return "start";
@@ -75,8 +78,15 @@ void JsonlAnalytics::ReadRemoteConfig() {
     Log::Info("analytics: no remote configuration at " + file.string() + "; it stays not ready");
     return;
   }
-  nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  // The configuration is written back out by the library's recursive serializer, so
+  // nesting deep enough to exhaust the stack is refused like any other malformed file.
+  int deepest = 0;
+  auto watchDepth = [&deepest](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    deepest = std::max(deepest, depth);
+    return true;
+  };
+  nlohmann::json parsed = nlohmann::json::parse(in, watchDepth, false);
+  if (parsed.is_discarded() || !parsed.is_object() || deepest > kMaxRemoteConfigDepth) {
     Log::Warning("analytics: remote configuration " + file.string() +
                  " is not a JSON object of keys to values; it stays not ready");
     return;

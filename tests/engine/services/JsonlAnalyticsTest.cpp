@@ -91,6 +91,8 @@ TEST(JsonlAnalytics, UnwritableEventLogIsReportedOnce) {
 }
 
 TEST(JsonlAnalytics, RemoteConfigReadinessFollowsTheFile) {
+  // An object holding arrays nested depth deep.
+  auto nested = [](int depth) { return "{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}"; };
   struct Case {
     const char* name;
     std::optional<std::string> file;  // nullopt: no file
@@ -104,6 +106,8 @@ TEST(JsonlAnalytics, RemoteConfigReadinessFollowsTheFile) {
       {"empty file", "", false},
       {"array", R"(["ab_test_key", "B"])", false},
       {"plain value", "42", false},
+      {"nested a little", nested(20), true},
+      {"nested deep enough to exhaust the stack", nested(200000), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
