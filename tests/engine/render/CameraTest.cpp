@@ -5,15 +5,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/World.h"
+#include "tests/support/VecExpect.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float tol = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+constexpr float kTol = 1e-3f;  // viewport and world units after a projection
 
 class CameraTest : public ::testing::Test {
  protected:
@@ -44,7 +41,7 @@ TEST_F(CameraTest, ProjectsCentreCornersAndPointsBehind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.world.z);
-    ExpectNear(cam->WorldToViewportPoint(c.world), c.viewport);
+    ExpectNear(cam->WorldToViewportPoint(c.world), c.viewport, kTol);
     ExpectNear(cam->WorldToScreenPoint(c.world), {c.viewport.x * 540, c.viewport.y * 960, c.viewport.z}, 0.05f);
   }
   // Behind the camera the depth is negative and the picture point mirrors.
@@ -57,20 +54,20 @@ TEST_F(CameraTest, ProjectsCentreCornersAndPointsBehind) {
 TEST_F(CameraTest, FollowsItsTransformAndInvertsItsProjection) {
   cam->transform().SetPosition({1, 2, 3});
   cam->transform().SetRotation(Quat::Euler(0, 90, 0));  // looking along +x
-  ExpectNear(cam->WorldToViewportPoint({11, 2, 3}), {0.5f, 0.5f, 10});
+  ExpectNear(cam->WorldToViewportPoint({11, 2, 3}), {0.5f, 0.5f, 10}, kTol);
   EXPECT_LT(cam->WorldToViewportPoint({11, 2, 3 + 5}).x, 0.5f);  // +z is to the camera's left now
   for (Vec3 vp : {Vec3{0.5f, 0.5f, 7}, Vec3{0, 0, 2}, Vec3{0.9f, 0.2f, 30}}) {
     Vec3 w = cam->ViewportToWorldPoint(vp);
-    ExpectNear(cam->WorldToViewportPoint(w), vp);
+    ExpectNear(cam->WorldToViewportPoint(w), vp, kTol);
     Vec3 s = cam->ViewportToScreenPoint(vp);
-    ExpectNear(cam->ScreenToWorldPoint(s), w);
+    ExpectNear(cam->ScreenToWorldPoint(s), w, kTol);
   }
 }
 
 TEST_F(CameraTest, ScreenPointRayStartsOnTheNearPlaneThroughThePoint) {
   Ray centre = cam->ScreenPointToRay({270, 480, 0});
-  ExpectNear(centre.origin, {0, 0, cam->nearClipPlane});
-  ExpectNear(centre.direction, {0, 0, 1});
+  ExpectNear(centre.origin, {0, 0, cam->nearClipPlane}, kTol);
+  ExpectNear(centre.direction, {0, 0, 1}, kTol);
   Ray corner = cam->ScreenPointToRay({540, 960, 0});
   Vec3 far = corner.GetPoint(100);
   Vec3 vp = cam->WorldToViewportPoint(far);
@@ -94,9 +91,9 @@ TEST_F(CameraTest, MainPrefersTheTaggedEnabledCamera) {
 TEST_F(CameraTest, OrthographicViewSpansItsSize) {
   cam->orthographic = true;
   cam->orthographicSize = 5;
-  ExpectNear(cam->WorldToViewportPoint({0, 5, 3}), {0.5f, 1, 3});
-  ExpectNear(cam->WorldToViewportPoint({-5 * cam->aspect(), -5, 8}), {0, 0, 8});
-  ExpectNear(cam->ScreenPointToRay({270, 960, 0}).direction, {0, 0, 1});
+  ExpectNear(cam->WorldToViewportPoint({0, 5, 3}), {0.5f, 1, 3}, kTol);
+  ExpectNear(cam->WorldToViewportPoint({-5 * cam->aspect(), -5, 8}), {0, 0, 8}, kTol);
+  ExpectNear(cam->ScreenPointToRay({270, 960, 0}).direction, {0, 0, 1}, kTol);
 }
 
 }  // namespace

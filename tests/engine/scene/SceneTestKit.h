@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "tests/support/VecExpect.h"
 
 namespace scenetest {
 
@@ -52,12 +53,6 @@ struct LogCatcher {
   std::vector<std::string> messages;
   std::vector<engine::LogKind> kinds;
 };
-
-inline void ExpectNear(engine::Vec3 a, engine::Vec3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 // Same rotation (q and -q are the same turn).
 inline void ExpectSameRotation(engine::Quat a, engine::Quat b, float eps = 1e-4f) {

@@ -7,6 +7,7 @@
 #include "game/camera/CameraController.h"
 #include "game/camera/Follow.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/support/VecExpect.h"
 
 using namespace engine;
 
@@ -47,12 +48,6 @@ class CameraRig : public CoreFixture {
     controller->followTf = followed;
   }
 };
-
-void ExpectNear(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 TEST_F(CameraRig, StartRecordsThePlaceAndClearsTheZoomFlag) {
   EXPECT_FALSE(CameraController::IsZoom);

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "game/core/GameController.h"
+#include "tests/support/VecExpect.h"
 
 class ControllerTest : public ::testing::Test {
  public:
@@ -67,9 +68,3 @@ class ControllerTest : public ::testing::Test {
   engine::Rigidbody* body = nullptr;
   int frame = 0;
 };
-
-inline void ExpectVec(engine::Vec3 got, engine::Vec3 want, float eps = 1e-3f) {
-  EXPECT_NEAR(got.x, want.x, eps);
-  EXPECT_NEAR(got.y, want.y, eps);
-  EXPECT_NEAR(got.z, want.z, eps);
-}

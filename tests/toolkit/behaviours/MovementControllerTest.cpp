@@ -11,6 +11,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr float kTol = 1e-3f;  // velocities and positions after a few fixed steps
+}  // namespace
+
 TEST_F(ControllerTest, CollectCubesStartsWithoutGravityOnTheGroundPlane) {
   MakeBody<PlayerCollectCubesController>({0, 0, 0});
   Play("", 1);
@@ -32,8 +36,8 @@ TEST_F(ControllerTest, CollectCubesHeadsForTheOriginBeforeAnyDrag) {
     Fresh();
     MakeBody<PlayerCollectCubesController>(tc.start);
     Play("", 1);
-    ExpectVec(body->velocity, tc.velocity);
-    ExpectVec(body->entity().transform().forward(), tc.velocity.Normalized());
+    ExpectNear(body->velocity, tc.velocity, kTol);
+    ExpectNear(body->entity().transform().forward(), tc.velocity.Normalized(), kTol);
   }
 }
 
@@ -42,19 +46,19 @@ TEST_F(ControllerTest, CollectCubesDragMapsScreenUpToWorldForward) {
   // Drag 100 px right and 250 px up: the target is the press-time position + (2, 0, 5).
   Play("0 down 100 100\n1 move 200 350\n", 2);
   Vec3 v = body->velocity;
-  ExpectVec(v.Normalized(), Vec3{2, 0, 5}.Normalized());
+  ExpectNear(v.Normalized(), Vec3{2, 0, 5}.Normalized(), kTol);
   EXPECT_NEAR(v.Magnitude(), std::sqrt(29.0f), 0.05f);  // top speed 10 is reached only at 10 units
 
   Play("", 600);  // still held: the body closes in and snaps onto the target
-  ExpectVec(body->position(), {4, 0, 6});
-  ExpectVec(body->velocity, {0, 0, 0});
+  ExpectNear(body->position(), {4, 0, 6}, kTol);
+  ExpectNear(body->velocity, {0, 0, 0}, kTol);
 }
 
 TEST_F(ControllerTest, CollectCubesTargetStaysWhereTheDragLeftIt) {
   MakeBody<PlayerCollectCubesController>({0, 0, 0});
   Play("0 down 100 100\n1 move 100 200\n2 up 100 200\n", 3);  // target (0, 0, 2)
   Play("", 600);
-  ExpectVec(body->position(), {0, 0, 2});
+  ExpectNear(body->position(), {0, 0, 2}, kTol);
 }
 
 TEST_F(ControllerTest, ControllersStandStillOutsidePlayingUnlessTold) {
@@ -109,7 +113,7 @@ TEST_F(ControllerTest, HoleIoFollowsThisFramesPointerTravelFrameByFrame) {
   const float expectedX[] = {0, 10, 0, -20, 0, 0};
   for (float x : expectedX) {
     Play(script, 1);
-    ExpectVec(body->velocity, {x, 0, 0});
+    ExpectNear(body->velocity, {x, 0, 0}, kTol);
   }
 }
 
@@ -118,11 +122,11 @@ TEST_F(ControllerTest, HoleIoSlidesAlongItsOwnRightDirection) {
   c.speed = 10;
   body->entity().transform().SetRotation(Quat::Euler(0, 90, 0));  // right is now -z
   Play("0 down 270 480\n1 move 290 480\n", 2);
-  ExpectVec(body->velocity, {0, 0, -10});
+  ExpectNear(body->velocity, {0, 0, -10}, kTol);
 }
 
 TEST_F(ControllerTest, HoleIoStopsOnAReleaseThatComesWithMotion) {
   MakeBody<PlayerHoleIoController>({0, 0, 0});
   Play("0 down 270 480\n1 move 290 480\n2 move 300 480\n2 up 300 480\n", 3);
-  ExpectVec(body->velocity, {0, 0, 0});
+  ExpectNear(body->velocity, {0, 0, 0}, kTol);
 }

@@ -95,8 +95,8 @@ TEST_F(SceneTree, ParentToANodeKeepsTheWorldPlacement) {
   a.transform().SetPosition({4, 2, 0});
   EE::Parent(a, b.transform());
   EXPECT_EQ(a.transform().parent(), &b.transform());
-  ExpectVec(a.transform().position(), {4, 2, 0});
-  ExpectVec(a.transform().localPosition(), {-3, 1, 0});
+  ExpectNear(a.transform().position(), {4, 2, 0});
+  ExpectNear(a.transform().localPosition(), {-3, 1, 0});
 }
 
 TEST_F(SceneTree, DestroyChildsOfAKindTakesTheRangeOfThatList) {

@@ -93,7 +93,7 @@ TEST_F(SceneTree, PropertyOperationsReplaceOrAddTheNamedComponents) {
     Entity& e = world.CreateEntity(tc.what);
     Write(tc.prop, e, tc.start);
     tc.op(e);
-    ExpectVec(Read(tc.prop, e), tc.expected);
+    ExpectNear(Read(tc.prop, e), tc.expected);
   }
 }
 
@@ -102,49 +102,49 @@ TEST_F(SceneTree, WorldPropertiesGoThroughTheParent) {
   b.transform().SetLocalScale({2, 2, 2});
   b.transform().SetLocalEulerAngles({0, 90, 0});
   EE::Tlp(b0, 1, 0, 0);  // local +x turned to world -z, doubled
-  ExpectVec(EE::Tp(b0), {10, 0, -2});
+  ExpectNear(EE::Tp(b0), {10, 0, -2});
 
   EE::TpDx(b0, 4);
-  ExpectVec(EE::Tp(b0), {14, 0, -2});
-  ExpectVec(EE::Tlp(b0), {1, 0, 2});
+  ExpectNear(EE::Tp(b0), {14, 0, -2});
+  ExpectNear(EE::Tlp(b0), {1, 0, 2});
 
   EE::Tls(b0, 1.5f, 1, 1);
-  ExpectVec(EE::Ts(b0), {3, 2, 2});
+  ExpectNear(EE::Ts(b0), {3, 2, 2});
 
   EE::TeY(b0, 180);
   EXPECT_NEAR(EE::Tle(b0).y, 90, 1e-3f);
   EE::Tr(b0, Quat::Euler(0, 270, 0));
   EXPECT_NEAR(EE::Tle(b0).y, 180, 1e-3f);
   EE::Tlr(b0, Quat::Identity());
-  ExpectVec(EE::Te(b0), {0, 90, 0});
+  ExpectNear(EE::Te(b0), {0, 90, 0});
 }
 
 TEST_F(SceneTree, MappingsTreatDirectionsPointsAndVectorsDifferently) {
   b.transform().SetPosition({10, 0, 0});
   b.transform().SetLocalScale({2, 2, 2});
-  ExpectVec(EE::TfDir(b, 0, 0, 1), {0, 0, 1});
-  ExpectVec(EE::TfVec(b, 0, 0, 1), {0, 0, 2});
-  ExpectVec(EE::TfPnt(b, 0, 0, 1), {10, 0, 2});
-  ExpectVec(EE::TfInvPnt(b, Vec3{10, 0, 2}), {0, 0, 1});
-  ExpectVec(EE::TfInvVec(b, 0, 0, 2), {0, 0, 1});
-  ExpectVec(EE::TfInvDir(b, Vec3{0, 0, 1}), {0, 0, 1});
+  ExpectNear(EE::TfDir(b, 0, 0, 1), {0, 0, 1});
+  ExpectNear(EE::TfVec(b, 0, 0, 1), {0, 0, 2});
+  ExpectNear(EE::TfPnt(b, 0, 0, 1), {10, 0, 2});
+  ExpectNear(EE::TfInvPnt(b, Vec3{10, 0, 2}), {0, 0, 1});
+  ExpectNear(EE::TfInvVec(b, 0, 0, 2), {0, 0, 1});
+  ExpectNear(EE::TfInvDir(b, Vec3{0, 0, 1}), {0, 0, 1});
 }
 
 TEST_F(SceneTree, MovementOperationsTurnAndTranslate) {
   EE::TfLookAt(a, Vec3{5, 0, 0});
-  ExpectVec(a.transform().forward(), {1, 0, 0});
+  ExpectNear(a.transform().forward(), {1, 0, 0});
 
   EE::TfRot(c, 0, 90, 0);
   EE::TfTra(c, 0, 0, 1);  // own axes: forward is now +x
-  ExpectVec(EE::Tp(c), {1, 0, 0});
+  ExpectNear(EE::Tp(c), {1, 0, 0});
   EE::TfTra(c, Vec3{0, 0, 1}, Space::World);
-  ExpectVec(EE::Tp(c), {1, 0, 1});
+  ExpectNear(EE::Tp(c), {1, 0, 1});
   EE::TfTra(c, Vec3{0, 0, 2}, a.transform());  // a looks along +x
-  ExpectVec(EE::Tp(c), {3, 0, 1});
+  ExpectNear(EE::Tp(c), {3, 0, 1});
 
   EE::Tp(b1, 2, 0, 0);
   EE::TfRotAround(b1, Vec3{0, 0, 0}, Vec3{0, 1, 0}, 90);
-  ExpectVec(EE::Tp(b1), {0, 0, -2});
+  ExpectNear(EE::Tp(b1), {0, 0, -2});
   EE::TfRot(b1, Vec3{0, 1, 0}, -90, Space::World);
   EXPECT_NEAR(b1.transform().forward().z, 1, 1e-4f);
 }
@@ -173,7 +173,7 @@ TEST_F(SceneTree, RigidBodyShortcutsSetFlagsVelocityAndGravity) {
 
   rb.velocity = {1, 2, 3};
   EE::RbV0(a);
-  ExpectVec(rb.velocity, {0, 0, 0});
+  ExpectNear(rb.velocity, {0, 0, 0});
   EE::RbNoG(a);
   EXPECT_FALSE(rb.useGravity);
   EE::RbUseG(a, true);

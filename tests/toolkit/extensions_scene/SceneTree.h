@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/World.h"
+#include "tests/support/VecExpect.h"
 
 namespace exttest {
 
@@ -32,11 +33,5 @@ class SceneTree : public ::testing::Test {
   engine::Entity& b1 = Make("b1", &b);
   engine::Entity& c = Make("c", &root);
 };
-
-inline void ExpectVec(engine::Vec3 got, engine::Vec3 want, float eps = 1e-4f) {
-  EXPECT_NEAR(got.x, want.x, eps);
-  EXPECT_NEAR(got.y, want.y, eps);
-  EXPECT_NEAR(got.z, want.z, eps);
-}
 
 }  // namespace exttest

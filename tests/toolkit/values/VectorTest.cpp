@@ -13,19 +13,16 @@
 #include "toolkit/vector_color_quaternion/V3.h"
 #include "toolkit/vector_color_quaternion/V3I.h"
 #include "toolkit/vector_color_quaternion/V4.h"
+#include "tests/support/VecExpect.h"
 
 using engine::Quat;
 using engine::Vec3;
 
 namespace {
 
-constexpr bool Same(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+constexpr float kTol = 1e-5f;  // float round-off of a few operations on unit-sized values
 
-void ExpectNear(Vec3 got, Vec3 want, float tol = 1e-5f) {
-  EXPECT_NEAR(got.x, want.x, tol);
-  EXPECT_NEAR(got.y, want.y, tol);
-  EXPECT_NEAR(got.z, want.z, tol);
-}
+constexpr bool Same(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // The pattern constants are compile-time values.
 static_assert(Same(V3::npz, {-1, 1, 0}));
@@ -75,13 +72,13 @@ TEST(Vectors, ListBoundsAndBetween) {
 
 TEST(Vectors, NormaliseInterpolateAndTurn) {
   EXPECT_TRUE(Same(V3::Nor({0.000005f, 0, 0}), {0, 0, 0}));
-  ExpectNear(V3::Nor({0, 3, 4}), {0, 0.6f, 0.8f});
-  ExpectNear(V3::Lerp({0, 0, 0}, {10, 0, 0}, 2), {10, 0, 0});
-  ExpectNear(V3::UnLerp({0, 0, 0}, {10, 0, 0}, 2), {20, 0, 0});
+  ExpectNear(V3::Nor({0, 3, 4}), {0, 0.6f, 0.8f}, kTol);
+  ExpectNear(V3::Lerp({0, 0, 0}, {10, 0, 0}, 2), {10, 0, 0}, kTol);
+  ExpectNear(V3::UnLerp({0, 0, 0}, {10, 0, 0}, 2), {20, 0, 0}, kTol);
   // Slerp keeps to the arc and interpolates the length: halfway from x (length 1) to z (length 3).
   float h = 2 / std::sqrt(2.0f);
-  ExpectNear(V3::Slerp({1, 0, 0}, {0, 0, 3}, 0.5f), {h, 0, h});
-  ExpectNear(V3::Slerp({1, 0, 0}, {0, 0, 3}, 5), {0, 0, 3});
+  ExpectNear(V3::Slerp({1, 0, 0}, {0, 0, 3}, 0.5f), {h, 0, h}, kTol);
+  ExpectNear(V3::Slerp({1, 0, 0}, {0, 0, 3}, 5), {0, 0, 3}, kTol);
   Vec3 opposite = V3::Slerp({1, 0, 0}, {-1, 0, 0}, 0.5f);
   EXPECT_NEAR(opposite.Magnitude(), 1, 1e-5f);
   EXPECT_NEAR(opposite.x, 0, 1e-5f);
@@ -89,10 +86,10 @@ TEST(Vectors, NormaliseInterpolateAndTurn) {
   Vec3 turned = V3::Rot({2, 0, 0}, {0, 0, 5}, 0.7853982f, 1);
   EXPECT_NEAR(turned.Magnitude(), 3, 1e-5f);
   EXPECT_NEAR(V3::Ang(turned, {1, 0, 0}), 45, 1e-3f);
-  ExpectNear(V3::Rot({2, 0, 0}, {0, 0, 5}, 10, 10), {0, 0, 5});
-  ExpectNear(V3::Move({0, 0, 0}, {0, 0, 1}, 5), {0, 0, 1});
+  ExpectNear(V3::Rot({2, 0, 0}, {0, 0, 5}, 10, 10), {0, 0, 5}, kTol);
+  ExpectNear(V3::Move({0, 0, 0}, {0, 0, 1}, 5), {0, 0, 1}, kTol);
   std::vector<Vec3> hill{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
-  ExpectNear(V3::DegLerp(0.5f, hill), {1, 1, 0});
+  ExpectNear(V3::DegLerp(0.5f, hill), {1, 1, 0}, kTol);
   EXPECT_NEAR(V3::SignAng({1, 0, 0}, {0, 0, 1}, {0, 1, 0}), -90, 1e-4f);
   EXPECT_NEAR(V3::SignAng({1, 0, 0}, {0, 0, 1}, {0, -1, 0}), 90, 1e-4f);
 }
@@ -100,9 +97,9 @@ TEST(Vectors, NormaliseInterpolateAndTurn) {
 TEST(Vectors, OrthoNorBuildsAnOrthonormalFrame) {
   Vec3 n{0, 2, 0}, t{1, 1, 0}, b{1, 1, 1};
   V3::OrthoNor(n, t, b);
-  ExpectNear(n, {0, 1, 0});
-  ExpectNear(t, {1, 0, 0});
-  ExpectNear(b, {0, 0, 1});
+  ExpectNear(n, {0, 1, 0}, kTol);
+  ExpectNear(t, {1, 0, 0}, kTol);
+  ExpectNear(b, {0, 0, 1}, kTol);
   Vec3 n2{0, 1, 0}, parallel{0, 5, 0};
   V3::OrthoNor(n2, parallel);
   EXPECT_NEAR(parallel.Magnitude(), 1, 1e-5f);
@@ -112,27 +109,27 @@ TEST(Vectors, OrthoNorBuildsAnOrthonormalFrame) {
 TEST(Quaternions, AngleAndLookRotation) {
   EXPECT_EQ(Q::Ang(Q::O, Q::O), 0);
   EXPECT_NEAR(Q::Ang(Q::O, Q::Euler(0, 90, 0)), 90, 1e-3f);
-  ExpectNear(Q::LookRot({1, 0, 0}) * Vec3{0, 0, 1}, {1, 0, 0});
-  ExpectNear(Q::Euler(0, 90, 0) * Vec3{0, 0, 1}, {1, 0, 0});  // positive y turns +z toward +x
-  ExpectNear(Q::Inv(Q::Euler(0, 90, 0)) * Vec3{1, 0, 0}, {0, 0, 1});
+  ExpectNear(Q::LookRot({1, 0, 0}) * Vec3{0, 0, 1}, {1, 0, 0}, kTol);
+  ExpectNear(Q::Euler(0, 90, 0) * Vec3{0, 0, 1}, {1, 0, 0}, kTol);  // positive y turns +z toward +x
+  ExpectNear(Q::Inv(Q::Euler(0, 90, 0)) * Vec3{1, 0, 0}, {0, 0, 1}, kTol);
   EXPECT_NEAR(Q::Ang(Q::Rot(Q::O, Q::Euler(0, 90, 0), 30), Q::O), 30, 1e-3f);
 }
 
 TEST(Tf, DefaultsAndPointMaps) {
   Tf plain;
-  ExpectNear(Tf::Pnt(plain, {1, 2, 3}), {1, 2, 3});
+  ExpectNear(Tf::Pnt(plain, {1, 2, 3}), {1, 2, 3}, kTol);
   EXPECT_TRUE(Same(Tf(Vec3{4, 5, 6}).s, {1, 1, 1}));
   Tf placed({1, 0, 0}, Vec3{0, 90, 0}, {2, 2, 2});
   Vec3 world = Tf::Pnt(placed, {0, 0, 1});
-  ExpectNear(world, {3, 0, 0});
-  ExpectNear(Tf::InvPnt(placed, world), {0, 0, 1});
+  ExpectNear(world, {3, 0, 0}, kTol);
+  ExpectNear(Tf::InvPnt(placed, world), {0, 0, 1}, kTol);
   Tf fromQuat({0, 0, 0}, Q::Euler(0, -90, 0));
   ExpectNear(fromQuat.r, {0, 270, 0}, 1e-3f);
   Tf around({1, 0, 0});
-  ExpectNear(Tf::RotAround(around, {0, 0, 0}, {0, 1, 0}, 90), {0, 0, -1});
+  ExpectNear(Tf::RotAround(around, {0, 0, 0}, {0, 1, 0}, 90), {0, 0, -1}, kTol);
   EXPECT_TRUE(Same(around.t, {1, 0, 0}));
-  ExpectNear(Tf::Dir(Vec3{0, 90, 0}, {0, 0, 1}), {1, 0, 0});
-  ExpectNear(Tf::LookAt({1, 1, 1}, {1, 1, 5}) * Vec3{0, 0, 1}, {0, 0, 1});
+  ExpectNear(Tf::Dir(Vec3{0, 90, 0}, {0, 0, 1}), {1, 0, 0}, kTol);
+  ExpectNear(Tf::LookAt({1, 1, 1}, {1, 1, 5}) * Vec3{0, 0, 1}, {0, 0, 1}, kTol);
 }
 
 }  // namespace

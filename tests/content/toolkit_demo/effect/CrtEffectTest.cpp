@@ -15,6 +15,7 @@
 #include "game/core/GameController.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/VecExpect.h"
 #include "toolkit/behaviours/CrtEffect.h"
 #include "toolkit/extensions/ExtensionEntity.h"
 
@@ -52,12 +53,6 @@ class CrtEffect : public ::testing::Test {
     }
   }
 };
-
-void ExpectNear(Vec3 got, Vec3 want) {
-  EXPECT_NEAR(got.x, want.x, 1e-4f);
-  EXPECT_NEAR(got.y, want.y, 1e-4f);
-  EXPECT_NEAR(got.z, want.z, 1e-4f);
-}
 
 TEST_F(CrtEffect, MadeAtTheWorldPlaceUnderTheControllerWithNoTurnAndTheColour) {
   ASSERT_EQ(&A::GC().entity(), controller);
