@@ -8,7 +8,6 @@
 #include "tests/engine/math/MathExpect.h"
 
 using namespace engine;
-using mathtest::Near3;
 
 namespace {
 ::testing::AssertionResult NearMat(const Mat4& got, const Mat4& want, float tol) {
@@ -41,9 +40,9 @@ TEST(Mat4, TrsScalesThenRotatesThenTranslates) {
     Mat4 m = Mat4::TRS(pl.t, pl.r, pl.s);
     for (Vec3 p : kPoints) {
       Vec3 manual = pl.t + pl.r * Scale(pl.s, p);
-      EXPECT_TRUE(Near3(m.MultiplyPoint3x4(p), manual, 1e-5f));
-      EXPECT_TRUE(Near3(m.MultiplyPoint(p), manual, 1e-5f));
-      EXPECT_TRUE(Near3(m.MultiplyVector(p), pl.r * Scale(pl.s, p), 1e-5f));
+      EXPECT_TRUE(Near(m.MultiplyPoint3x4(p), manual, 1e-5f));
+      EXPECT_TRUE(Near(m.MultiplyPoint(p), manual, 1e-5f));
+      EXPECT_TRUE(Near(m.MultiplyVector(p), pl.r * Scale(pl.s, p), 1e-5f));
     }
     EXPECT_TRUE(NearMat(m, Mat4::Translate(pl.t) * Mat4::Rotate(pl.r) * Mat4::Scale(pl.s), 1e-6f));
     EXPECT_EQ(m.GetPosition().x, pl.t.x);
@@ -55,7 +54,7 @@ TEST(Mat4, RotateMatchesTheQuaternionAndTransposesToItsInverse) {
   Quat cases[] = {Quat::Euler(0, 90, 0), Quat::Euler(90, 0, 0), Quat::Euler(0, 0, 90), Quat::Euler(33, -71, 140)};
   for (Quat q : cases) {
     Mat4 m = Mat4::Rotate(q);
-    for (Vec3 p : kPoints) EXPECT_TRUE(Near3(m.MultiplyVector(p), q * p, 1e-5f));
+    for (Vec3 p : kPoints) EXPECT_TRUE(Near(m.MultiplyVector(p), q * p, 1e-5f));
     EXPECT_TRUE(NearMat(Transpose(m), Mat4::Rotate(Inverse(q)), 1e-6f));
   }
 }
@@ -64,7 +63,7 @@ TEST(Mat4, ProductAppliesTheRightFactorFirst) {
   Mat4 a = Mat4::TRS({1, 2, 3}, Quat::Euler(10, 20, 30), {2, 2, 2});
   Mat4 b = Mat4::TRS({-5, 0, 1}, Quat::Euler(0, 90, 0), {1, 3, 1});
   for (Vec3 p : kPoints)
-    EXPECT_TRUE(Near3((a * b).MultiplyPoint3x4(p), a.MultiplyPoint3x4(b.MultiplyPoint3x4(p)), 1e-4f));
+    EXPECT_TRUE(Near((a * b).MultiplyPoint3x4(p), a.MultiplyPoint3x4(b.MultiplyPoint3x4(p)), 1e-4f));
   EXPECT_TRUE(NearMat(Mat4::Identity() * a, a, 0));
   EXPECT_TRUE(NearMat(a * Mat4::Identity(), a, 0));
 }
@@ -92,7 +91,7 @@ TEST(Mat4, InverseUndoesTrsAndGeneralMatrices) {
     Mat4 inv = Inverse(m);
     EXPECT_TRUE(NearMat(inv * m, Mat4::Identity(), 1e-5f));
     EXPECT_TRUE(NearMat(m * inv, Mat4::Identity(), 1e-5f));
-    for (Vec3 p : kPoints) EXPECT_TRUE(Near3(inv.MultiplyPoint3x4(m.MultiplyPoint3x4(p)), p, 1e-5f));
+    for (Vec3 p : kPoints) EXPECT_TRUE(Near(inv.MultiplyPoint3x4(m.MultiplyPoint3x4(p)), p, 1e-5f));
   }
   Mat4 proj = Mat4::Perspective(60, 1.5f, 0.3f, 100);
   EXPECT_TRUE(NearMat(Inverse(proj) * proj, Mat4::Identity(), 1e-4f));
@@ -114,13 +113,13 @@ TEST(Mat4, InverseOfASingularMatrixIsIdentity) {
 TEST(Mat4, MultiplyPointDividesByWAndTheAffineFormDoesNot) {
   Mat4 m = Mat4::Translate({1, 2, 3});
   m.At(3, 3) = 2;
-  EXPECT_TRUE(Near3(m.MultiplyPoint({1, 1, 1}), {1, 1.5f, 2}, 0));
-  EXPECT_TRUE(Near3(m.MultiplyPoint3x4({1, 1, 1}), {2, 3, 4}, 0));
+  EXPECT_TRUE(Near(m.MultiplyPoint({1, 1, 1}), {1, 1.5f, 2}, 0));
+  EXPECT_TRUE(Near(m.MultiplyPoint3x4({1, 1, 1}), {2, 3, 4}, 0));
 
   Mat4 proj = Mat4::Perspective(90, 1, 1, 10);
   Vec3 p{2, 2, 4};
-  EXPECT_TRUE(Near3(proj.MultiplyPoint(p), {0.5f, 0.5f, (11.0f * 4 - 20) / 9 / 4}, 1e-6f));
-  EXPECT_TRUE(Near3(proj.MultiplyPoint3x4(p), {2, 2, (11.0f * 4 - 20) / 9}, 1e-5f));
+  EXPECT_TRUE(Near(proj.MultiplyPoint(p), {0.5f, 0.5f, (11.0f * 4 - 20) / 9 / 4}, 1e-6f));
+  EXPECT_TRUE(Near(proj.MultiplyPoint3x4(p), {2, 2, (11.0f * 4 - 20) / 9}, 1e-5f));
   // A point in the camera plane has w = 0: no division, no infinities.
   Vec3 inPlane = proj.MultiplyPoint({1, 1, 0});
   EXPECT_TRUE(std::isfinite(inPlane.x) && std::isfinite(inPlane.y) && std::isfinite(inPlane.z));
@@ -140,7 +139,7 @@ TEST(Mat4, PerspectiveMapsTheFrustumOntoClipSpace) {
       {{n * halfH * aspect, 0, n}, {1, 0, -1}},             // right edge
       {{-f * halfH * aspect, -f * halfH, f}, {-1, -1, 1}},  // bottom-left far corner
   };
-  for (auto c : cases) EXPECT_TRUE(Near3(proj.MultiplyPoint(c.view), c.ndc, 1e-4f)) << c.view.z;
+  for (auto c : cases) EXPECT_TRUE(Near(proj.MultiplyPoint(c.view), c.ndc, 1e-4f)) << c.view.z;
 
   float last = -2;
   for (float z : {0.3f, 0.5f, 1.0f, 5.0f, 30.0f, 99.0f}) {
@@ -154,9 +153,9 @@ TEST(Mat4, PerspectiveMapsTheFrustumOntoClipSpace) {
 
 TEST(Mat4, OrthoMapsTheBoxOntoClipSpace) {
   Mat4 o = Mat4::Ortho(-2, 2, -1, 1, 0.1f, 50);
-  EXPECT_TRUE(Near3(o.MultiplyPoint({-2, -1, 0.1f}), {-1, -1, -1}, 1e-5f));
-  EXPECT_TRUE(Near3(o.MultiplyPoint({2, 1, 50}), {1, 1, 1}, 1e-5f));
-  EXPECT_TRUE(Near3(o.MultiplyPoint({0, 0, 25.05f}), {0, 0, 0}, 1e-5f));
+  EXPECT_TRUE(Near(o.MultiplyPoint({-2, -1, 0.1f}), {-1, -1, -1}, 1e-5f));
+  EXPECT_TRUE(Near(o.MultiplyPoint({2, 1, 50}), {1, 1, 1}, 1e-5f));
+  EXPECT_TRUE(Near(o.MultiplyPoint({0, 0, 25.05f}), {0, 0, 0}, 1e-5f));
 }
 
 // Min edges are inside, max edges outside, so tiled rects never share a point.

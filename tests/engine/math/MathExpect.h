@@ -1,21 +1,14 @@
-// Tolerance checks for the math tests: component-wise comparison of vectors and
-// rotations, with the rotation compared up to sign (q and -q turn alike).
+// Tolerance checks for the math tests beyond the shared vector check: rotations
+// compared up to sign (q and -q turn alike) and a quaternion's norm.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/math/Quat.h"
+#include "tests/support/VecExpect.h"
 
 namespace mathtest {
-
-inline ::testing::AssertionResult Near3(engine::Vec3 got, engine::Vec3 want, float tol) {
-  for (int i = 0; i < 3; ++i)
-    if (!(std::fabs(got[i] - want[i]) <= tol))
-      return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << ") want (" << want.x
-                                           << ", " << want.y << ", " << want.z << ") within " << tol;
-  return ::testing::AssertionSuccess();
-}
 
 // Component-wise after aligning signs, so tol is about half the angle in radians.
 inline ::testing::AssertionResult SameRotation(engine::Quat got, engine::Quat want, float tol) {

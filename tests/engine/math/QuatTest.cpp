@@ -6,7 +6,6 @@
 #include "tests/engine/math/MathExpect.h"
 
 using namespace engine;
-using mathtest::Near3;
 using mathtest::Norm;
 using mathtest::SameRotation;
 
@@ -42,7 +41,7 @@ TEST(Quat, EulerSingleAxesTurnTheWayTheFrameSays) {
       {{0, 180, 0}, Vec3::Forward(), Vec3::Back()},
   };
   for (auto c : cases)
-    EXPECT_TRUE(Near3(Quat::Euler(c.euler) * c.in, c.want, kTol)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+    EXPECT_TRUE(Near(Quat::Euler(c.euler) * c.in, c.want, kTol)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
 }
 
 // Each case gives a different answer under any other order of the three turns.
@@ -56,7 +55,7 @@ TEST(Quat, EulerTurnsZThenXThenY) {
       {{90, 90, 90}, Vec3::Right(), Vec3::Right()},   // right -> up -> forward -> right
   };
   for (auto c : cases)
-    EXPECT_TRUE(Near3(Quat::Euler(c.euler) * c.in, c.want, kTol)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+    EXPECT_TRUE(Near(Quat::Euler(c.euler) * c.in, c.want, kTol)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
 
   Vec3 angles[] = {{30, 40, 50}, {-20, 170, 5}, {80, -35, 260}, {0, 0, 0}};
   for (Vec3 e : angles) {
@@ -70,8 +69,8 @@ TEST(Quat, EulerTurnsZThenXThenY) {
 TEST(Quat, ProductAppliesTheRightFactorFirst) {
   Quat a = Quat::Euler(0, 90, 0), b = Quat::Euler(90, 0, 0);
   Vec3 v{0.3f, -0.5f, 0.8f};
-  EXPECT_TRUE(Near3((a * b) * v, a * (b * v), kTol));
-  EXPECT_FALSE(Near3((a * b) * v, b * (a * v), 0.1f));
+  EXPECT_TRUE(Near((a * b) * v, a * (b * v), kTol));
+  EXPECT_FALSE(Near((a * b) * v, b * (a * v), 0.1f));
   EXPECT_NEAR(Norm(a * b), 1.0f, kTol);
 }
 
@@ -120,7 +119,7 @@ TEST(Quat, EulerAnglesStraightUpOrDownPutTheTurnInY) {
 }
 
 TEST(Quat, AngleAxisAndBack) {
-  EXPECT_TRUE(Near3(Quat::AngleAxis(90, Vec3::Up()) * Vec3::Forward(), Vec3::Right(), kTol));
+  EXPECT_TRUE(Near(Quat::AngleAxis(90, Vec3::Up()) * Vec3::Forward(), Vec3::Right(), kTol));
   EXPECT_TRUE(SameRotation(Quat::AngleAxis(90, {0, 5, 0}), Quat::AngleAxis(90, Vec3::Up()), kTol));
   EXPECT_TRUE(SameRotation(Quat::AngleAxis(-90, Vec3::Up()), Quat::AngleAxis(270, Vec3::Up()), kTol));
   EXPECT_TRUE(SameRotation(Quat::AngleAxis(360, Vec3::Right()), Quat::Identity(), kTol));
@@ -137,7 +136,7 @@ TEST(Quat, AngleAxisAndBack) {
     Vec3 axis;
     Quat::AngleAxis(c.degrees, c.axis).ToAngleAxis(degrees, axis);
     EXPECT_NEAR(degrees, c.degrees, 1e-3f);
-    EXPECT_TRUE(Near3(axis, c.axis.Normalized(), 1e-4f));
+    EXPECT_TRUE(Near(axis, c.axis.Normalized(), 1e-4f));
   }
   float degrees;
   Vec3 axis;
@@ -179,9 +178,9 @@ TEST(Quat, LookRotationPointsForwardAndKeepsUpAsCloseAsItCan) {
     Quat q = Quat::LookRotation(c.forward, c.up);
     Vec3 f = c.forward.Normalized();
     EXPECT_NEAR(Norm(q), 1.0f, kTol);
-    EXPECT_TRUE(Near3(q * Vec3::Forward(), f, kTol)) << c.forward.x << "," << c.forward.y << "," << c.forward.z;
-    EXPECT_TRUE(Near3(q * Vec3::Up(), c.wantUp, kTol)) << c.forward.x << "," << c.forward.y << "," << c.forward.z;
-    EXPECT_TRUE(Near3(q * Vec3::Right(), Cross(c.wantUp, f), kTol));
+    EXPECT_TRUE(Near(q * Vec3::Forward(), f, kTol)) << c.forward.x << "," << c.forward.y << "," << c.forward.z;
+    EXPECT_TRUE(Near(q * Vec3::Up(), c.wantUp, kTol)) << c.forward.x << "," << c.forward.y << "," << c.forward.z;
+    EXPECT_TRUE(Near(q * Vec3::Right(), Cross(c.wantUp, f), kTol));
   }
   EXPECT_TRUE(SameRotation(Quat::LookRotation(Vec3::Forward()), Quat::Identity(), kTol));
   EXPECT_TRUE(SameRotation(Quat::LookRotation(Vec3::Right()), Quat::Euler(0, 90, 0), kTol));
@@ -192,7 +191,7 @@ TEST(Quat, LookRotationOfGeneralDirectionsKeepsUpInTheirPlane) {
   for (Vec3 fwd : forwards) {
     Quat q = Quat::LookRotation(fwd);
     Vec3 f = fwd.Normalized(), u = q * Vec3::Up();
-    EXPECT_TRUE(Near3(q * Vec3::Forward(), f, kTol));
+    EXPECT_TRUE(Near(q * Vec3::Forward(), f, kTol));
     EXPECT_NEAR(Dot(u, f), 0.0f, kTol);
     EXPECT_GT(Dot(u, Vec3::Up()), 0.0f);
     EXPECT_NEAR(Dot(u, Cross(f, Vec3::Up())), 0.0f, kTol);
@@ -212,7 +211,7 @@ TEST(Quat, LookRotationDegenerateInputs) {
   for (auto c : cases) {
     Quat q = Quat::LookRotation(c.forward, c.up);
     EXPECT_NEAR(Norm(q), 1.0f, kTol);
-    EXPECT_TRUE(Near3(q * Vec3::Forward(), c.forward.Normalized(), kTol)) << c.forward.y;
+    EXPECT_TRUE(Near(q * Vec3::Forward(), c.forward.Normalized(), kTol)) << c.forward.y;
   }
 }
 
@@ -237,7 +236,7 @@ TEST(Quat, FromToRotationTurnsTheShortestArc) {
   for (auto c : cases) {
     Quat q = Quat::FromToRotation(c.from, c.to);
     EXPECT_NEAR(Norm(q), 1.0f, kTol);
-    EXPECT_TRUE(Near3(q * c.from.Normalized(), c.to.Normalized(), 1e-5f))
+    EXPECT_TRUE(Near(q * c.from.Normalized(), c.to.Normalized(), 1e-5f))
         << c.from.x << "," << c.from.y << "," << c.from.z << " -> " << c.to.x << "," << c.to.y << "," << c.to.z;
     float turned;
     Vec3 axis;
@@ -257,7 +256,7 @@ TEST(Quat, InverseUndoesTheRotation) {
     EXPECT_TRUE(SameRotation(Inverse(q) * q, Quat::Identity(), kTol));
   }
   Quat q = Quat::Euler(10, 20, 30);
-  EXPECT_TRUE(Near3(Inverse(q) * (q * v), v, kTol));
+  EXPECT_TRUE(Near(Inverse(q) * (q * v), v, kTol));
   EXPECT_TRUE(SameRotation(Inverse(Quat{0, 0, 0, 0}), Quat::Identity(), 0.0f));
 }
 

@@ -6,7 +6,6 @@
 #include "tests/engine/math/MathExpect.h"
 
 using namespace engine;
-using mathtest::Near3;
 
 namespace {
 void ExpectExact(Vec3 got, Vec3 want) {
@@ -46,8 +45,8 @@ TEST(Vector, NormalizedGivesUnitLengthOrZeroBelowTheThreshold) {
   ExpectExact(Vec3(0, 0, -5).Normalized(), {0, 0, -1});
   ExpectExact(Vec3(0.9e-5f, 0, 0).Normalized(), {0, 0, 0});
   ExpectExact(Vec3(0, 0, 0).Normalized(), {0, 0, 0});
-  EXPECT_TRUE(Near3(Vec3(1.1e-5f, 0, 0).Normalized(), {1, 0, 0}, 1e-6f));
-  EXPECT_TRUE(Near3(Vec3(1, 1, 1).Normalized(), Vec3(1, 1, 1) / std::sqrt(3.0f), 1e-6f));
+  EXPECT_TRUE(Near(Vec3(1.1e-5f, 0, 0).Normalized(), {1, 0, 0}, 1e-6f));
+  EXPECT_TRUE(Near(Vec3(1, 1, 1).Normalized(), Vec3(1, 1, 1) / std::sqrt(3.0f), 1e-6f));
 
   Vec2 n = Vec2(3, -4).Normalized();
   EXPECT_EQ(n.x, 0.6f);
@@ -103,7 +102,7 @@ TEST(Vector, SignedAngleTakesItsSignFromTheAxis) {
 TEST(Vector, ProjectAndReflect) {
   ExpectExact(Project({3, 4, 5}, {0, 2, 0}), {0, 4, 0});
   ExpectExact(Project({3, 4, 5}, {0, 0, 0}), {0, 0, 0});
-  EXPECT_TRUE(Near3(Project({2, 0, 0}, {1, 1, 0}), {1, 1, 0}, 1e-6f));
+  EXPECT_TRUE(Near(Project({2, 0, 0}, {1, 1, 0}), {1, 1, 0}, 1e-6f));
   ExpectExact(ProjectOnPlane({3, 4, 5}, {0, 7, 0}), {3, 0, 5});
   ExpectExact(Reflect({1, -1, 0}, Vec3::Up()), {1, 1, 0});
   ExpectExact(Reflect({1, -1, 2}, Vec3::Left()), {-1, -1, 2});
