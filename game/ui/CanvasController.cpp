@@ -50,7 +50,10 @@ void CanvasController::ReadPlayerName() {
 
 void CanvasController::Update() {
   if (!IsPlaying()) return;
-  if (hudLeaderBoard) HudLeaderBoard(LeaderBoardData::GetDatas());
+  if (hudLeaderBoard) {
+    LeaderBoardData::GetDatas(hudRows_);
+    HudLeaderBoard(hudRows_);
+  }
   if (hudTime) CountDown();
 }
 

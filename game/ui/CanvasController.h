@@ -100,4 +100,6 @@ class CanvasController : public Singleton<CanvasController> {
   engine::Routine PauseRoutine(float time);
   engine::Routine ResumeRoutine(float time);
   engine::Routine ReplayRoutine(float time);
+
+  LeaderBoardDatas hudRows_;  // the live board's rows, refilled every frame
 };

@@ -58,14 +58,14 @@ void LeaderBoard::BuildPlaces() {
 
 void LeaderBoard::Data(const LeaderBoardDatas& datas) {
   if (!built_) BuildPlaces();  // a board asked to show rows before it was first active
-  LeaderBoardDatas sorted;
+  sorted_.clear();
   for (const auto& d : datas)
-    if (d) sorted.push_back(d);
-  LeaderBoardData::Sort(sorted);
+    if (d) sorted_.push_back(d);
+  LeaderBoardData::Sort(sorted_);
   if (isHud)
-    ShowHud(sorted);
+    ShowHud(sorted_);
   else
-    ShowResult(sorted, static_cast<int>(datas.size()));
+    ShowResult(sorted_, static_cast<int>(datas.size()));
 }
 
 // Widgets 0 ... S-2 show the leaders; the last one shows the player's row only while
@@ -116,10 +116,16 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place, const
   if (Text* name = ui.nameTxt.Get()) {
     const Color col = NameColour(data);
     if (!IsExactlyClear(col)) name->color = col;
-    name->text = data.Format(nameFormat, place);
   }
+  // The texts are formatted again only when what they show changed (the HUD board is
+  // refreshed every frame).
+  if (ui.shown.written && ui.shown.place == place && ui.shown.score == data.score &&
+      ui.shown.score2 == data.score2 && ui.shown.name == data.name)
+    return;
+  if (Text* name = ui.nameTxt.Get()) name->text = data.Format(nameFormat, place);
   if (Text* score = ui.scoreTxt.Get()) score->text = data.Format(scoreFormat, place);
   if (Text* score2 = ui.score2Txt.Get()) score2->text = data.Format(score2Format, place);
+  ui.shown = {true, place, data.score, data.score2, data.name};
 }
 
 Color LeaderBoard::BackgroundColour(const LeaderBoardData& data) const {

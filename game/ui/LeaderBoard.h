@@ -38,6 +38,7 @@ class LeaderBoard : public MB {
   engine::Color NameColour(const LeaderBoardData& data) const;
 
   bool built_ = false;
+  LeaderBoardDatas sorted_;  // kept between calls: the HUD board sorts every frame
 };
 
 // The descendant a row path names ("1/0": the first child of the second child); null

@@ -12,12 +12,19 @@
 
 using namespace engine;
 
+// Live rows first, each part by score, highest first; equal rows keep their order.
+// An insertion sort: stable, and it needs no buffer (the HUD sorts every frame).
 void LeaderBoardData::Sort(LeaderBoardDatas& datas) {
-  std::stable_partition(datas.begin(), datas.end(), [](const auto& d) { return d->isLive; });
-  auto firstDead = std::find_if(datas.begin(), datas.end(), [](const auto& d) { return !d->isLive; });
-  auto byScore = [](const auto& a, const auto& b) { return a->score > b->score; };
-  std::stable_sort(datas.begin(), firstDead, byScore);
-  std::stable_sort(firstDead, datas.end(), byScore);
+  auto before = [](const LeaderBoardData& a, const LeaderBoardData& b) {
+    if (a.isLive != b.isLive) return a.isLive;
+    return a.score > b.score;
+  };
+  for (size_t i = 1; i < datas.size(); ++i) {
+    std::shared_ptr<LeaderBoardData> row = std::move(datas[i]);
+    size_t j = i;
+    for (; j > 0 && before(*row, *datas[j - 1]); --j) datas[j] = std::move(datas[j - 1]);
+    datas[j] = std::move(row);
+  }
 }
 
 int LeaderBoardData::PlayerIdx(const LeaderBoardDatas& datas) {
@@ -28,9 +35,14 @@ int LeaderBoardData::PlayerIdx(const LeaderBoardDatas& datas) {
 
 LeaderBoardDatas LeaderBoardData::GetDatas() {
   LeaderBoardDatas out;
+  GetDatas(out);
+  return out;
+}
+
+void LeaderBoardData::GetDatas(LeaderBoardDatas& out) {
+  out.clear();
   for (const Ref<Character>& c : A::Characters())
     if (c && c->data) out.push_back(c->data);
-  return out;
 }
 
 void LeaderBoardData::SetDatas() {

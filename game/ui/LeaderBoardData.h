@@ -25,6 +25,8 @@ struct LeaderBoardData {
   static int PlayerIdx(const LeaderBoardDatas& datas);
   // The rows of all characters, in the order of A::Characters().
   static LeaderBoardDatas GetDatas();
+  // The same into a kept list (its capacity is reused: no allocation once it is big enough).
+  static void GetDatas(LeaderBoardDatas& out);
   // Hands every character a fresh row: bots a distinct name and colour, the player
   // a row with an empty name.
   static void SetDatas();

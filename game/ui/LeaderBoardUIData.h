@@ -1,6 +1,8 @@
 // LeaderBoardUIData: the widgets of one leaderboard row. The row's own entity is shown
 // and hidden as a whole; its image and texts may each be absent.
 #pragma once
+#include <string>
+
 #include "engine/scene/Entity.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,4 +13,11 @@ struct LeaderBoardUIData {
   engine::Ref<engine::Text> nameTxt;
   engine::Ref<engine::Text> scoreTxt;
   engine::Ref<engine::Text> score2Txt;
+  // What the texts show now, so an unchanged row is not formatted again.
+  struct Shown {
+    bool written = false;
+    int place = 0;
+    float score = 0, score2 = 0;
+    std::string name;
+  } shown;
 };
