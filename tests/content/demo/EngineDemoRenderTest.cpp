@@ -11,7 +11,6 @@
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiOverlays.h"
@@ -28,13 +27,9 @@ int Channel(Color32 c, int i) { return i == 0 ? c.r : (i == 1 ? c.g : c.b); }
 class EngineDemoRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    unsetenv("DISPLAY");
-    Screen::width = 540;
-    Screen::height = 960;
-    Input::Reset();
+    display = StartOffscreen();
     EventSystem::Reset();
     RegisterEngineDemo();
-    display = CreateHeadlessDisplay({});
     AddUiOverlays(world.AddSystem<RenderSystem>());
     ASSERT_TRUE(world.LoadSceneNow(demo::kSceneName));
   }

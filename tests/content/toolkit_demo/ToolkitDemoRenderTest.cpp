@@ -11,12 +11,10 @@
 #include "content/toolkit_demo/DemoStage.h"
 #include "content/toolkit_demo/ToolkitDemos.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderers.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "tests/support/OffscreenSteps.h"
 #include "tests/support/Picture.h"
@@ -44,12 +42,8 @@ bool Grass(Color32 p) { return p.g > p.r + 30 && p.g > p.b + 30; }
 class ToolkitDemoRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    unsetenv("DISPLAY");
-    Screen::width = 540;
-    Screen::height = 960;
-    Input::Reset();
+    display = StartOffscreen();
     RegisterToolkitDemos();
-    display = CreateHeadlessDisplay({});
     world.AddSystem<RenderSystem>();
   }
   Picture Render(const char* scene, int frames, const std::string& png) {
