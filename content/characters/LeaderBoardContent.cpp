@@ -8,6 +8,7 @@
 
 #include "content/Tuning.h"
 #include "content/characters/Contrast.h"
+#include "content/ui/UiKit.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -44,19 +45,7 @@ class ContrastShadow : public Behaviour {
   }
 };
 
-// A white rounded rectangle at the pixel size it is shown, so its corners stay round.
-std::shared_ptr<Sprite> RoundedSprite(int w, int h, float radius) {
-  auto tex = std::make_shared<Texture2D>(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (w - radius), 0.0f});
-      const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (h - radius), 0.0f});
-      const float edge = radius - std::hypot(dx, dy);  // >0 inside
-      tex->SetPixel(x, y, {1, 1, 1, std::clamp(edge + 0.5f, 0.0f, 1.0f)});
-    }
-  tex->Apply();
-  return Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 1);
-}
+using ui::RoundedSprite;  // one cached picture per size and corner radius
 
 Image& AddImage(Entity& e, std::shared_ptr<Sprite> sprite, Color colour) {
   Image& img = e.AddComponent<Image>();
