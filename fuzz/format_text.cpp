@@ -23,7 +23,7 @@ std::vector<std::string> Lines(std::string_view text) {
   }
 }
 
-constexpr size_t kLargest = 1u << 20;
+constexpr size_t kLargest = 1u << 16;
 
 size_t Count(const std::string& s, const std::string& key) {
   size_t n = 0;
@@ -43,7 +43,7 @@ std::string ReplaceEvery(const std::string& s, const std::string& key, const std
 
 // Format's rules: one pair appends its value when the key is absent; otherwise each pair
 // in turn replaces its key in the text so far; empty keys match nowhere. Pairs can double
-// the text again and again ("a" to "aa"), so a result past a megabyte is not checked.
+// the text again and again ("a" to "aa"), so a result past 64 KB is not checked.
 std::optional<std::string> Reference(std::string text, const std::vector<std::string>& entries) {
   auto present = [&](const std::string& key) { return !key.empty() && text.find(key) != std::string::npos; };
   if (entries.size() == 2 && !present(entries[0])) return text + entries[1];

@@ -6,7 +6,8 @@
 # build-fuzz/findings/<name>/ and makes the script fail.
 # Usage: scripts/fuzz.sh [SECONDS] [NAME...]   (default 300 s, every target)
 #        scripts/fuzz.sh --merge [NAME...]      fold build-fuzz/corpus/<name>/ into the kept
-#                                              corpus, keeping only inputs that add coverage
+#                                              corpus, keeping only inputs that reach new code
+#                                              (edges, not hit counts, so the kept set stays small)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
@@ -42,7 +43,7 @@ if [ "$mode" = merge ]; then
   for n in "${names[@]}"; do
     kept="$root/fuzz/corpus/$n" found="$build/corpus/$n" merged="$build/merged/$n"
     rm -rf "$merged" && mkdir -p "$merged" "$found"
-    "$build/fuzz/fuzz_$n" -merge=1 "$merged" "$kept" "$found" >"$build/merge-$n.log" 2>&1
+    "$build/fuzz/fuzz_$n" -merge=1 -use_counters=0 "$merged" "$kept" "$found" >"$build/merge-$n.log" 2>&1
     rm -rf "$kept" && mv "$merged" "$kept"
     echo "$n: $(ls "$kept" | wc -l) inputs kept"
   done
