@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 TEST(FreshClone, SetupAndGenerateLeaveGitStatusClean) {
   fs::path dev = fs::path(std::getenv("MR_BUILD_DIR")) / "marketroad-dev";
   ASSERT_TRUE(fs::exists(dev)) << "build marketroad-dev first";
+  // An unpacked source archive has no history to clone from.
+  if (RunShell("git -C " + Quoted(std::getenv("MR_SOURCE_DIR")) + " rev-parse --git-dir >/dev/null 2>&1").exitCode != 0)
+    GTEST_SKIP() << "the sources are not a git checkout";
   fs::path clone = fs::temp_directory_path() / ("mr-clone-" + std::to_string(::getpid()));
   fs::remove_all(clone);
   ShellResult cloned =
