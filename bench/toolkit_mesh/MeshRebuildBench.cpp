@@ -3,25 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/CountingAllocator.h"
 #include "toolkit/mesh/Msh.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Every heap allocation of the program is counted. Kept out of line so the compiler pairs each
-// delete with this new rather than with the malloc inside it.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using bench::allocations;
 
 namespace {
 

@@ -2,26 +2,11 @@
 // with the heap allocations each makes per call (counted by a global operator new).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/CountingAllocator.h"
 #include "toolkit/extensions/ExtensionTypeCast.h"
 #include "toolkit/text/AText.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// These replacements pair malloc with free; GCC cannot see that and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using bench::allocations;
 
 namespace {
 
