@@ -1,6 +1,9 @@
 // Costs of the scene core the game pays every frame: the behaviour loop of a world
-// step, and the world placement of a deep leaf after its root moved.
+// step, and the world placement of a deep leaf after its root moved or turned.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -38,10 +41,8 @@ void BM_FrameOfIdleBehavioursWithFixedSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfIdleBehavioursWithFixedSteps)->Arg(10000);
 
-// Moves the root of a 10-deep chain, then reads the leaf's world position: every
-// cached placement on the way down has to be rebuilt.
-void BM_LeafPositionAfterRootMoved(benchmark::State& state) {
-  World world;
+// A 10-deep chain of turned and scaled transforms; returns its root and leaf.
+std::pair<Transform*, Transform*> DeepChain(World& world) {
   Transform* root = &world.CreateEntity("0").transform();
   Transform* leaf = root;
   for (int i = 1; i < 10; ++i) {
@@ -50,6 +51,15 @@ void BM_LeafPositionAfterRootMoved(benchmark::State& state) {
     leaf->SetLocalEulerAngles({0, 15, 5});
     leaf->SetLocalScale({1.1f, 0.9f, 1});
   }
+  return {root, leaf};
+}
+
+// Moves the root of a 10-deep chain, then reads the leaf's world position: every
+// cached placement on the way down has to be rebuilt (its translation, since only
+// positions changed).
+void BM_LeafPositionAfterRootMoved(benchmark::State& state) {
+  World world;
+  auto [root, leaf] = DeepChain(world);
   float x = 0;
   for (auto _ : state) {
     x += 0.001f;
@@ -58,5 +68,18 @@ void BM_LeafPositionAfterRootMoved(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LeafPositionAfterRootMoved);
+
+// The same after a turn of the root: every world matrix on the way down is rebuilt whole.
+void BM_LeafPositionAfterRootTurned(benchmark::State& state) {
+  World world;
+  auto [root, leaf] = DeepChain(world);
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 0.01f;
+    root->SetLocalEulerAngles({0, angle, 0});
+    benchmark::DoNotOptimize(leaf->position());
+  }
+}
+BENCHMARK(BM_LeafPositionAfterRootTurned);
 
 }  // namespace

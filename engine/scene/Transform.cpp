@@ -17,54 +17,62 @@ uint64_t nextStamp = 2;
 // is a blend of the parent's columns, four lanes at a time, with no full 4x4 product.
 // This is the hot path of deep hierarchies.
 using Lanes = float __attribute__((vector_size(16)));
-struct Columns {
-  Lanes c0, c1, c2, c3;
-};
 
-Columns Load(const Mat4& m) {
-  Columns r;
-  std::memcpy(&r, m.m, sizeof r);
+Lanes Column(const Mat4& m, int c) {
+  Lanes r;
+  std::memcpy(&r, m.m[c], sizeof r);
   return r;
 }
 
-// a * b for affine matrices: each column of b blends a's columns.
-Columns Multiply(const Columns& a, const Mat4& b) {
-  auto col = [&](int c) { return a.c0 * b.m[c][0] + a.c1 * b.m[c][1] + a.c2 * b.m[c][2]; };
-  return {col(0), col(1), col(2), col(3) + a.c3};
+// The translation column of a * b; the same sums in the same order as the full product
+// below, so rebuilding only this column gives bit for bit what a full rebuild gives.
+Lanes TranslationOf(const Mat4& a, const Mat4& b) {
+  return Column(a, 0) * b.m[3][0] + Column(a, 1) * b.m[3][1] + Column(a, 2) * b.m[3][2] +
+         Column(a, 3);
+}
+
+void Multiply(const Mat4& a, const Mat4& b, Mat4& out) {
+  const Lanes a0 = Column(a, 0), a1 = Column(a, 1), a2 = Column(a, 2);
+  Lanes cols[4];
+  for (int c = 0; c < 3; ++c) cols[c] = a0 * b.m[c][0] + a1 * b.m[c][1] + a2 * b.m[c][2];
+  cols[3] = TranslationOf(a, b);
+  std::memcpy(out.m, cols, sizeof cols);
 }
 }  // namespace
 
 // Two caches, each with its own flag: the matrix (positions, points) and the world
-// rotation and scale. Invariant for each: a dirty transform has only dirty
-// descendants, so invalidation can stop at the first node where both are dirty.
+// rotation and scale. Invariant: a transform's descendants are at least as stale as it
+// is, so invalidation can stop at the first node that already is.
 void Transform::Invalidate() {
-  if (dirty_ && rotationDirty_) return;
-  dirty_ = rotationDirty_ = true;
+  if (stale_ == Stale::Matrix && rotationDirty_) return;
+  stale_ = Stale::Matrix;
+  rotationDirty_ = true;
   for (Transform* c : children_) c->Invalidate();
 }
 
-// A move changes no world rotation or scale below it: only the matrices go stale. So a
-// moving parent (the road) leaves its descendants' rotations cached.
-void Transform::InvalidateMatrix() {
-  if (dirty_) return;
-  dirty_ = true;
-  for (Transform* c : children_) c->InvalidateMatrix();
+// A move changes no world rotation or scale below it: only the translation columns of
+// the matrices go stale. So a moving parent (the road) leaves the rest cached.
+void Transform::InvalidateTranslation() {
+  if (stale_ != Stale::None) return;
+  stale_ = Stale::Translation;
+  for (Transform* c : children_) c->InvalidateTranslation();
 }
 
 void Transform::UpdateCache() const {
-  if (!dirty_) return;
   if (localDirty_) {
     local_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
     localDirty_ = false;
   }
-  if (parent_) {
-    Columns m = Multiply(Load(parent_->localToWorldMatrix()), local_);
-    std::memcpy(world_.m, &m, sizeof m);
-  } else {
+  if (!parent_) {
     world_ = local_;
+  } else if (stale_ == Stale::Translation) {
+    Lanes t = TranslationOf(parent_->localToWorldMatrix(), local_);
+    std::memcpy(world_.m[3], &t, sizeof t);
+  } else {
+    Multiply(parent_->localToWorldMatrix(), local_, world_);
   }
   stamp_ = nextStamp++;
-  dirty_ = false;
+  stale_ = Stale::None;
 }
 
 void Transform::UpdateRotationCache() const {
@@ -83,17 +91,12 @@ void Transform::UpdateRotationCache() const {
 }
 
 uint64_t Transform::changeStamp() const {
-  UpdateCache();
+  localToWorldMatrix();
   return stamp_;
 }
 
-const Mat4& Transform::localToWorldMatrix() const {
-  UpdateCache();
-  return world_;
-}
-
 const Mat4& Transform::worldToLocalMatrix() const {
-  UpdateCache();
+  localToWorldMatrix();
   if (inverseStamp_ != stamp_) {
     inverseWorld_ = Inverse(world_);
     inverseStamp_ = stamp_;
@@ -109,7 +112,7 @@ void Transform::SetLocalPosition(Vec3 p) {
     local_.m[3][1] = p.y;
     local_.m[3][2] = p.z;
   }
-  InvalidateMatrix();
+  InvalidateTranslation();
 }
 void Transform::SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); localDirty_ = true; Invalidate(); }
 void Transform::SetLocalScale(Vec3 s) { localScale_ = s; localDirty_ = true; Invalidate(); }
@@ -153,7 +156,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
   else entity_->world().AddRoot(*entity_);
-  dirty_ = rotationDirty_ = false;  // force the invalidation walk below
+  stale_ = Stale::None;  // force the invalidation walk below
+  rotationDirty_ = false;
   Invalidate();
   if (worldPositionStays) {
     SetPosition(p);

@@ -43,7 +43,10 @@ class Transform {
   Vec3 up() const { return rotation() * Vec3::Up(); }
   void SetForward(Vec3 f) { SetRotation(Quat::LookRotation(f)); }
 
-  const Mat4& localToWorldMatrix() const;
+  const Mat4& localToWorldMatrix() const {
+    if (stale_ != Stale::None) UpdateCache();
+    return world_;
+  }
   // Kept until the world matrix changes: hit tests and SetPosition under a parent ask for
   // it far more often than it changes.
   const Mat4& worldToLocalMatrix() const;
@@ -88,7 +91,7 @@ class Transform {
   friend class Entity;
   friend class World;
   void Invalidate();
-  void InvalidateMatrix();
+  void InvalidateTranslation();
   void UpdateCache() const;
   void UpdateRotationCache() const;
   void RemoveChild(Transform* child);
@@ -100,7 +103,11 @@ class Transform {
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
 
-  mutable bool dirty_ = true;
+  // How much of world_ is out of date. Translation: only moves happened at or above
+  // this transform, so the world matrix's rotation-and-scale columns still hold and only
+  // its translation column needs rebuilding.
+  enum class Stale : uint8_t { None, Translation, Matrix };
+  mutable Stale stale_ = Stale::Matrix;
   mutable bool rotationDirty_ = true;
   mutable bool localDirty_ = true;
   mutable Mat4 local_;  // TRS of the local values, rebuilt only when they change

@@ -1,7 +1,9 @@
 // Kept world values follow every change up the chain: the world-to-local matrix (points
 // taken into a transform's space, placements set under a parent) and the world rotation
 // and scale, which a move up the chain leaves standing.
+#include <cstring>
 #include <functional>
+#include <random>
 
 #include "SceneTestKit.h"
 
@@ -64,4 +66,53 @@ TEST(TransformCache, RotationAndScaleKeptThroughMovesFollowTurnsAndScales) {
   mid.SetPosition({0, 0, 0});
   ExpectSameRotation(leaf.rotation(), Quat::Euler(0, 90, 0) * Quat::Euler(0, 0, 90));
   ExpectNear(leaf.position(), {0, 2, 0});
+}
+
+// Kept matrices rebuilt in part (after moves only the translation column is redone)
+// must equal, bit for bit, what a hierarchy built afresh from the same local values
+// gives. Random moves, turns and scales across a branched chain, with reads in between
+// that leave parts of the tree clean and parts stale.
+TEST(TransformCache, PartialRebuildsMatchAFreshHierarchyExactly) {
+  // Parent index of each node; -1 is the root. Nodes 4 and 6 branch off the chain.
+  const int parents[] = {-1, 0, 1, 2, 1, 3, 4, 5};
+  constexpr int kNodes = sizeof parents / sizeof parents[0];
+  auto build = [&](World& w) {
+    std::vector<Transform*> t;
+    for (int i = 0; i < kNodes; ++i)
+      t.push_back(&w.CreateEntity(std::to_string(i), parents[i] < 0 ? nullptr : t[parents[i]]).transform());
+    return t;
+  };
+  World world;
+  std::vector<Transform*> nodes = build(world);
+  // What each node was last given, to give the twin the very same calls.
+  struct Local {
+    Vec3 position{}, euler{}, scale{1, 1, 1};
+  };
+  Local locals[kNodes];
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> value(-3, 3);
+  std::uniform_int_distribution<int> pick(0, kNodes - 1), action(0, 4);
+  for (int step = 0; step < 400; ++step) {
+    const int n = pick(gen);
+    Transform& t = *nodes[n];
+    const Vec3 v{value(gen), value(gen), value(gen)};
+    switch (action(gen)) {
+      case 0: case 1: t.SetLocalPosition(locals[n].position = v); break;
+      case 2: t.SetLocalEulerAngles(locals[n].euler = v * 60); break;
+      case 3: t.SetLocalScale(locals[n].scale = Vec3::One() + v / 4); break;
+      default: t.position(); break;  // a read: this branch is clean again, the rest stays stale
+    }
+    if (step % 10 != 9) continue;
+    SCOPED_TRACE(step);
+    World fresh;
+    std::vector<Transform*> twin = build(fresh);
+    for (int i = 0; i < kNodes; ++i) {
+      twin[i]->SetLocalPosition(locals[i].position);
+      twin[i]->SetLocalEulerAngles(locals[i].euler);
+      twin[i]->SetLocalScale(locals[i].scale);
+    }
+    for (int i = 0; i < kNodes; ++i)
+      EXPECT_EQ(std::memcmp(nodes[i]->localToWorldMatrix().m, twin[i]->localToWorldMatrix().m, sizeof(Mat4)), 0)
+          << "node " << i;
+  }
 }

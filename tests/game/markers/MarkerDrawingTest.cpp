@@ -98,7 +98,9 @@ TEST_F(MarkerDrawing, EachFollowTypeShowsItsFaces) {
     EXPECT_EQ(edgeIcon, c.pointer) << int(c.type);
     // A character's on-screen face is drawn whether or not its target is in view, so the
     // one aside also gets an (unseen) label past the screen's edge.
-    if (font) EXPECT_EQ(labels, 2 * int(c.onScreen) + int(c.pointerLabel)) << int(c.type);
+    if (font) {
+      EXPECT_EQ(labels, 2 * int(c.onScreen) + int(c.pointerLabel)) << int(c.type);
+    }
   }
 }
 

@@ -129,7 +129,9 @@ TEST_F(BuyerTrade, BubbleShowsThePriceAndARowOfWantedFruit) {
     for (size_t i = 0; i < c.xs.size(); ++i)
       EXPECT_NEAR(buyer.fruitPos->transform().GetChild(static_cast<int>(i))->localPosition().x, c.xs[i], 1e-4f)
           << c.amount << " #" << i;
-    if (c.amount != 0) EXPECT_EQ(buyer.fruitPos->transform().localPosition(), Vec3(0, 1, -0.3f));
+    if (c.amount != 0) {
+      EXPECT_EQ(buyer.fruitPos->transform().localPosition(), Vec3(0, 1, -0.3f));
+    }
     world().Destroy(buyer.entity());
     game.Step();
   }
