@@ -54,31 +54,28 @@ std::pair<Transform*, Transform*> DeepChain(World& world) {
   return {root, leaf};
 }
 
-// Moves the root of a 10-deep chain, then reads the leaf's world position: every
-// cached placement on the way down has to be rebuilt (its translation, since only
-// positions changed).
-void BM_LeafPositionAfterRootMoved(benchmark::State& state) {
+// Changes the root of a 10-deep chain (the i-th change of the run), then reads the
+// leaf's world position: every cached placement on the way down has to be rebuilt.
+template <class Change>
+void LeafPositionAfter(benchmark::State& state, Change change) {
   World world;
   auto [root, leaf] = DeepChain(world);
-  float x = 0;
+  int i = 0;
   for (auto _ : state) {
-    x += 0.001f;
-    root->SetPosition({x, 0, 0});
+    change(*root, ++i);
     benchmark::DoNotOptimize(leaf->position());
   }
 }
+
+// A move: only the translation column of each world matrix is rebuilt.
+void BM_LeafPositionAfterRootMoved(benchmark::State& state) {
+  LeafPositionAfter(state, [](Transform& root, int i) { root.SetPosition({0.001f * i, 0, 0}); });
+}
 BENCHMARK(BM_LeafPositionAfterRootMoved);
 
-// The same after a turn of the root: every world matrix on the way down is rebuilt whole.
+// A turn: every world matrix on the way down is rebuilt whole.
 void BM_LeafPositionAfterRootTurned(benchmark::State& state) {
-  World world;
-  auto [root, leaf] = DeepChain(world);
-  float angle = 0;
-  for (auto _ : state) {
-    angle += 0.01f;
-    root->SetLocalEulerAngles({0, angle, 0});
-    benchmark::DoNotOptimize(leaf->position());
-  }
+  LeafPositionAfter(state, [](Transform& root, int i) { root.SetLocalEulerAngles({0, 0.01f * i, 0}); });
 }
 BENCHMARK(BM_LeafPositionAfterRootTurned);
 
