@@ -1,6 +1,6 @@
 // The road's templates by resource path: the tile, stalls, fruit kinds, houses,
 // pedestrians and the finish line. Buyer templates come from the trade content under
-// the folder kBuyerFolder; every template registered there stands on buyer tiles.
+// the folder trade::kBuyerFolder; every template registered there stands on buyer tiles.
 #pragma once
 
 namespace road {
@@ -11,7 +11,6 @@ inline constexpr const char* kStallFolder = "Road/Stalls";
 inline constexpr const char* kFruitFolder = "Road/Fruit";
 inline constexpr const char* kHouseFolder = "Road/Houses";
 inline constexpr const char* kPedestrianFolder = "Road/Pedestrians";
-inline constexpr const char* kBuyerFolder = "Road/Buyers";
 
 void RegisterFruitTemplates();
 void RegisterStallTemplates();

@@ -10,6 +10,7 @@
 #include "content/run/road/RoadMaterials.h"
 #include "content/run/road/RoadTemplates.h"
 #include "content/run/road/SignFade.h"
+#include "content/run/trade/TradeTemplates.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Registry.h"
 #include "game/run/TilePrefab.h"
@@ -130,7 +131,7 @@ std::vector<Template> TemplatesIn(const char* folder) {
 void FillContentLists(TilePrefab& tile) {
   tile.fruits = TemplatesIn(kFruitFolder);
   tile.languus = TemplatesIn(kStallFolder);
-  tile.buyers = TemplatesIn(kBuyerFolder);
+  tile.buyers = TemplatesIn(trade::kBuyerFolder);
   tile.houses = TemplatesIn(kHouseFolder);
   tile.pedestrians = TemplatesIn(kPedestrianFolder);
   if (const Template* finish = Templates::Find(kFinishLinePath)) tile.finishLine = *finish;
