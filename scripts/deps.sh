@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing need.
-# Runs apt-get as root, or through sudo otherwise.
+# Installs every Debian package that building, running and testing need, and any
+# further packages named as arguments. Runs apt-get as root, or through sudo otherwise.
+# Usage: scripts/deps.sh [PACKAGE...]
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -8,6 +9,7 @@ packages=(
   libstb-dev libbullet-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3 fonts-dejavu-core
   libassimp-dev xvfb xauth xdotool x11-utils
+  "$@"
 )
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi

@@ -20,18 +20,8 @@ fi
 names=("$@")
 [ ${#names[@]} -gt 0 ] || names=("${all[@]}")
 
-"$root/scripts/deps.sh"
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
-missing=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# The fuzzers are built with clang and its sanitizer runtimes.
+bash "$root/scripts/deps.sh" clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMR_FUZZ=ON -DMR_BUILD_TESTS=OFF -DMR_BUILD_BENCH=OFF \
