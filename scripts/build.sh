@@ -11,5 +11,11 @@ for a in "$@"; do
     *) opts+=("$a") ;;
   esac
 done
+# ccache, when present, makes rebuilds and other checkouts of the tree cheap; paths
+# relative to the checkout keep its entries valid across checkouts.
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+  opts+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S "$root" -B "$build" -G Ninja "${opts[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
