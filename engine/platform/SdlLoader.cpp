@@ -19,7 +19,7 @@ struct Loaded {
 const Loaded& Library() {
   static const Loaded loaded = [] {
     Loaded l;
-    l.handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    l.handle = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
     if (!l.handle) {
       const char* why = dlerror();
       l.error = std::string("SDL2 (libSDL2-2.0.so.0) could not be loaded: ") + (why ? why : "unknown reason");
