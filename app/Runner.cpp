@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerScript.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/scene/World.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/DefaultServices.h"
@@ -42,8 +43,10 @@ std::string StartScene(const Options& o) {
 
 }  // namespace
 
-std::unique_ptr<GameRun> StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode) {
-  auto run = std::make_unique<GameRun>();
+void GameRunDeleter::operator()(GameRun* run) const { delete run; }
+
+GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode) {
+  GameRunPtr run(new GameRun);
   run->options = o;
   if (!o.script.empty()) {
     run->script = LoadPointerScript(o.script);
@@ -54,7 +57,7 @@ std::unique_ptr<GameRun> StartGame(const Options& o, const AutoplayHooks& hooks,
     }
   }
   if (o.seed) SeedAll(*o.seed);
-  Services::Use(MakeDefaultServices(ResolveDataDir(o.dataDir)));
+  Services::Use(AdaptServicesToPlatform(MakeDefaultServices(ResolveDataDir(o.dataDir))));
   RegisterContent();
 
   DisplayOptions displayOptions;
@@ -115,7 +118,7 @@ int EndGame(GameRun& run) {
 
 int RunGame(const Options& o, const AutoplayHooks& hooks) {
   int exitCode = 0;
-  std::unique_ptr<GameRun> run = StartGame(o, hooks, exitCode);
+  GameRunPtr run = StartGame(o, hooks, exitCode);
   if (!run) return exitCode;
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();

@@ -9,10 +9,14 @@
 #include "app/autoplay/AutoplayRun.h"
 
 struct GameRun;
+struct GameRunDeleter {
+  void operator()(GameRun* run) const;
+};
+using GameRunPtr = std::unique_ptr<GameRun, GameRunDeleter>;
 
 // Sets up a run. Null, with the process exit code in `exitCode`, when it cannot start.
 // With --autoplay, `hooks` hear of each level.
-std::unique_ptr<GameRun> StartGame(const Options& options, const AutoplayHooks& hooks, int& exitCode);
+GameRunPtr StartGame(const Options& options, const AutoplayHooks& hooks, int& exitCode);
 // One frame of `dt` seconds (headless runs use 1/60 s): false once the run is over.
 bool StepGame(GameRun& run, float dt);
 // Ends the run (the autoplay summary, the quit notices); returns the process exit code.

@@ -49,11 +49,16 @@ std::string StackTrace() {
 
 const char* Prefix(LogKind kind) {
   switch (kind) {
-    case LogKind::Error: return "error: ";
-    case LogKind::Assert: return "assert: ";
-    case LogKind::Warning: return "warning: ";
-    case LogKind::Exception: return "exception: ";
-    default: return "";
+    case LogKind::Error:
+      return "error: ";
+    case LogKind::Assert:
+      return "assert: ";
+    case LogKind::Warning:
+      return "warning: ";
+    case LogKind::Exception:
+      return "exception: ";
+    default:
+      return "";
   }
 }
 }  // namespace
