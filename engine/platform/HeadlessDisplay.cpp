@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/EglLibrary.h"
+#include "engine/platform/DesktopEglLibrary.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/GlContext.h"

@@ -1,8 +1,12 @@
 // The one include for OpenGL in the engine. Only engine/render/gl/ and engine/platform/
-// may include it. The functions are pointers the display fills from the context it made
-// (LoadGlFunctions), so no GL library is linked and a headless run without a picture
-// maps none. Core 3.3 names and types; the same calls serve GLES 3.0.
+// may include it. On the desktop the functions are pointers the display fills from the
+// context it made (LoadGlFunctions), so no GL library is linked and a headless run
+// without a picture maps none; core 3.3 names and types, and the same calls serve GLES
+// 3.0. The web build has OpenGL ES 3.0 (WebGL2) linked from emscripten.
 #pragma once
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
 
 // Every GL function the engine calls: X(name, pointer type). A call to one not listed
@@ -83,15 +87,18 @@ MR_GL_FUNCTIONS(MR_GL_DECLARE)
 
 // The pointers read as the plain GL names wherever this header is included.
 using namespace engine::gl::api;
+#endif
 
 namespace engine::gl {
 
 // Fills every pointer from `getProc` (eglGetProcAddress, SDL_GL_GetProcAddress) with the
 // new context current and notes whether it is desktop GL or GLES. False, after one log
-// line naming the first missing function, when the context lacks one.
+// line naming the first missing function, when the context lacks one. The web has
+// nothing to load.
 using ProcLoader = void* (*)(const char* name);
 bool LoadGlFunctions(ProcLoader getProc);
-// True for a desktop (core) context, false for GLES; true before any context.
+// Desktop OpenGL (3.3 core) rather than OpenGL ES (3.0): chooses the shader header.
+// Always false on the web; on the desktop true before any context.
 bool IsDesktopGl();
 
 }  // namespace engine::gl

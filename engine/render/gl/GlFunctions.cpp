@@ -1,10 +1,16 @@
-// The GL function pointers and their loading from the current context.
+// The GL function pointers and their loading from the current context (desktop).
 #include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/gl/GL.h"
 
+#ifdef __EMSCRIPTEN__
+namespace engine::gl {
+bool LoadGlFunctions(ProcLoader) { return true; }
+bool IsDesktopGl() { return false; }
+}  // namespace engine::gl
+#else
 namespace engine::gl::api {
 #define MR_GL_DEFINE(name, type) type name = nullptr;
 MR_GL_FUNCTIONS(MR_GL_DEFINE)
@@ -36,3 +42,4 @@ bool LoadGlFunctions(ProcLoader getProc) {
 bool IsDesktopGl() { return desktop; }
 
 }  // namespace engine::gl
+#endif

@@ -1,5 +1,5 @@
 // Opening libEGL and looking up its functions.
-#include "engine/platform/EglLibrary.h"
+#include "engine/platform/DesktopEglLibrary.h"
 
 #include <dlfcn.h>
 
