@@ -46,8 +46,7 @@ void DrawPart(const ScreenPlacement& pl, Rect part, Rect uv, Rect uvPart, Color 
   Vec2 size = Scale(pl.size, part.Size());
   Vec2 local = Scale(part.Center() - Vec2{0.5f, 0.5f}, pl.size) + offset;
   Vec2 c = pl.centre + Rotate(local, pl.rotation);
-  Rect sub{uv.x + uvPart.x * uv.width, uv.y + uvPart.y * uv.height, uvPart.width * uv.width,
-           uvPart.height * uv.height};
+  Rect sub{uv.x + uvPart.x * uv.width, uv.y + uvPart.y * uv.height, uvPart.width * uv.width, uvPart.height * uv.height};
   Draw2D::Quad(Rect(c.x - size.x / 2, c.y - size.y / 2, size.x, size.y), color, tex, Options(sub, pl.rotation, c));
 }
 

@@ -1,6 +1,7 @@
 // An image on the canvas: a sprite (null draws a plain rectangle) tinted by its colour.
 // A Sliced image keeps the sprite's border (one sprite pixel a canvas unit) at its size
-// and stretches only the middle, so a small picture serves a panel of any size. A Filled image shows only fillAmount (0...1) of itself: Horizontal from the left
+// and stretches only the middle, so a small picture serves a panel of any size.
+// A Filled image shows only fillAmount (0...1) of itself: Horizontal from the left
 // (fillOrigin 0) or right (1), Vertical from the bottom (0) or top (1), Radial360
 // sweeping from the top, clockwise unless fillClockwise is false.
 #pragma once
