@@ -56,6 +56,18 @@ class ScreensRender : public ::testing::Test {
   }
 };
 
+// The start-up scene's very first frame already shows the start screen: the painted
+// scenery (no black left), the title banner and the loading label's pill.
+TEST_F(ScreensRender, StartScreenShowsFromTheFirstFrame) {
+  game.Reset();
+  AddContentSystems(game.world(), *display);
+  game.Load("Startup");
+  Picture p = Shoot("start");
+  EXPECT_EQ(p.Count([](Color32 c) { return Brightness(c) < 30; }), 0) << "black pixels in the first frame";
+  EXPECT_TRUE(IsNavy(p.At(screens.CentreOf("TitleBanner") + engine::Vec3{-200, -60, 0})));
+  EXPECT_TRUE(IsNavy(p.At(screens.CentreOf("LoadingPill") + engine::Vec3{-120, 0, 0})));
+}
+
 TEST_F(ScreensRender, MenuShowsTheGreenPlayButtonOverTheRoad) {
   Picture p = Shoot("menu");
   ASSERT_EQ(p.rgba.size(), size_t(540 * 960 * 4));
