@@ -67,8 +67,9 @@ void ReplayButton(World& w, Entity& card, const std::string& caption) {
   Entity& screen = w.CreateEntity(name, &canvas);
   Entity& card = ResultCard(w, screen, title, colour, subtitle);
   ::GameOver& go = screen.AddComponent<::GameOver>();
-  go.score = &NumberTile(w, card.transform(), "Score", -110, "SCORE\n(data)");
-  go.best = &NumberTile(w, card.transform(), "Best", 110, "BEST\n(data)");
+  // The run's level and what it cost, in place of a score this game never counts.
+  go.level = &NumberTile(w, card.transform(), "Level", -110, "Level \n(data)");
+  go.money = &Tile(w, card.transform(), "Money", 110, kDanger, kInk);
   go.leaderBoard = &ResultBoard(w, card);
   ReplayButton(w, card, "TRY AGAIN");
   return go;
@@ -93,8 +94,9 @@ void ReplayButton(World& w, Entity& card, const std::string& caption) {
 
 ::LevelCompleted& BuildLevelCompleted(World& w, Transform& canvas) {
   Entity& screen = w.CreateEntity("LevelCompleted", &canvas);
-  Entity& card = ResultCard(w, screen, "", kAccent, "Nice trading!");
+  Entity& card = ResultCard(w, screen, "", kAccent, "");
   ::LevelCompleted& lc = screen.AddComponent<::LevelCompleted>();
+  lc.verdict = card.transform().Find("Subtitle/Text")->entity().GetComponent<Text>();
   Text& title = *card.transform().Find("Title/Text")->entity().GetComponent<Text>();
   FormatTxt& level = title.entity().AddComponent<FormatTxt>();
   level.txt = &title;

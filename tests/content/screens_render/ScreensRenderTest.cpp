@@ -92,12 +92,14 @@ TEST_F(ScreensRender, ResultScreensShowTheirCards) {
   struct Case {
     const char* name;
     const char* screen;
+    int budget;  // held at the end
   };
   const Case cases[] = {
-      {"level_completed", "LevelCompleted"},
-      {"game_over", "GameOver"},
-      {"time_up", "GameOverComplete"},
-      {"new_best", "NewBest"},
+      {"level_completed", "LevelCompleted", 164},
+      {"level_completed_loss", "LevelCompleted", 82},
+      {"game_over", "GameOver", -2},
+      {"time_up", "GameOverComplete", 130},
+      {"new_best", "NewBest", -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,8 +110,8 @@ TEST_F(ScreensRender, ResultScreensShowTheirCards) {
     game.Step(2);
     Play();
     const std::string screen = c.screen;
+    A::LS().playerBudget = c.budget;
     if (screen == "LevelCompleted") {
-      A::LS().playerBudget = 164;
       A::LevelCompleted();
     } else {
       A::GameOver(screen == "GameOverComplete");
