@@ -10,6 +10,8 @@ void BuildMenu(engine::World& w, engine::Transform& canvas, CanvasController& cc
 void BuildHud(engine::World& w, engine::Transform& canvas, CanvasController& cc);
 void BuildPausePanel(engine::World& w, engine::Transform& canvas, CanvasController& cc);
 void BuildResultScreens(engine::World& w, engine::Transform& canvas, CanvasController& cc);
+// The player's settings panel (PlayerSettings), which the menu's settings button opens.
+void BuildPlayerSettings(engine::World& w, engine::Transform& canvas);
 
 // The game's title and tagline on a navy banner at the top of `parent`, where the start
 // screen and the menu both show it.

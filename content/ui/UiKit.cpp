@@ -91,4 +91,17 @@ Button& ActionButton(World& w, Transform& parent, const std::string& name, Vec2 
   return b;
 }
 
+Toggle& Switch(World& w, Transform& parent, const std::string& name, Vec2 anchor, Vec2 offset) {
+  Entity& e = Place(w, parent, name, anchor, offset, {72, 42});
+  Rounded(e, kQuiet).raycastTarget = true;
+  Toggle& t = e.AddComponent<Toggle>();
+  Entity& off = Place(w, e.transform(), "Off", {0, 0.5f}, {21, 0}, {28, 28});
+  Rounded(off, kMuted);
+  Entity& knob = Place(w, e.transform(), "On", {0.5f, 0.5f}, {}, {64, 34});
+  t.graphic = &Rounded(knob, kGo);
+  Entity& dot = Place(w, knob.transform(), "Dot", {1, 0.5f}, {-17, 0}, {28, 28});
+  Rounded(dot, kWhite);
+  return t;
+}
+
 }  // namespace ui
