@@ -104,6 +104,7 @@ inline constexpr float kProfitBubbleHeight = 2.9f;
 // readable behind the character without running off the screen at the road's edge.
 inline constexpr float kBudgetCanvasScale = 0.01f;
 inline constexpr int kBudgetFontSize = 48;
+inline constexpr float kBudgetBackingWidth = 180, kBudgetBackingHeight = 70;  // its pill, canvas units
 // Money notes are small, so they fly past close to the camera without hiding the road,
 // yet large enough that the amount on their tag reads at the frame's edge.
 inline constexpr float kMoneyItemScale = 0.6f;

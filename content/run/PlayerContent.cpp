@@ -8,12 +8,14 @@
 #include "content/run/trade/TradeArt.h"
 #include "content/run/trade/TradeParts.h"
 #include "content/run/trade/TradeTemplates.h"
+#include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -47,8 +49,18 @@ Text& AddBudgetLabel(World& world, Transform& player) {
   container.transform().SetLocalPosition({0, 1.6603628f, -1.7400017f});
   Entity& canvasEntity = world.CreateEntity("BudgetCanvas", &container.transform());
   canvasEntity.transform().SetLocalScale({tuning::kBudgetCanvasScale, tuning::kBudgetCanvasScale, 1});
-  canvasEntity.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
+  Canvas& canvas = canvasEntity.AddComponent<Canvas>();
+  canvas.renderMode = CanvasRenderMode::WorldSpace;
+  canvas.sortingOrder = -1;  // under the screens' canvas
   canvasEntity.AddComponent<RectTransform>().sizeDelta = {320, 100};
+  // A navy pill behind the number: it reads over the road's white centre line too.
+  Entity& backing = world.CreateEntity("BudgetBacking", &canvasEntity.transform());
+  backing.AddComponent<RectTransform>().sizeDelta = {tuning::kBudgetBackingWidth, tuning::kBudgetBackingHeight};
+  Image& pill = backing.AddComponent<Image>();
+  pill.sprite = ui::RoundedSprite(int(tuning::kBudgetBackingWidth), int(tuning::kBudgetBackingHeight),
+                                  tuning::kBudgetBackingHeight / 2);
+  pill.color = {0.08f, 0.10f, 0.22f, 0.85f};
+  pill.raycastTarget = false;
   Entity& label = world.CreateEntity("BudgetText", &canvasEntity.transform());
   label.AddComponent<RectTransform>().Stretch();
   Text& text = label.AddComponent<Text>();

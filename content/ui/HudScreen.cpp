@@ -35,7 +35,7 @@ FormatTxt& AddBalance(World& w, Transform& hud) {
   Rounded(pill, kCard, 20);
   Drop(pill, 4, 0.3f);
   Entity& caption = Place(w, pill.transform(), "Caption", {0.5f, 1}, {0, -15}, {124, 18});
-  Label(w, caption, "BALANCE", 15, kMuted);
+  Label(w, caption, "BALANCE", 16, kMuted);
   Entity& value = Place(w, pill.transform(), "Value", {0.5f, 0}, {0, 22}, {124, 36});
   FormatTxt& label = value.AddComponent<FormatTxt>();
   label.txt = &Label(w, value, "$0", 30, kAccent);

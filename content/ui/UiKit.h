@@ -21,7 +21,8 @@ inline constexpr engine::Color kCardSolid{0.08f, 0.10f, 0.22f, 1};
 inline constexpr engine::Color kCardEdge{1, 1, 1, 0.12f};
 inline constexpr engine::Color kDim{0.02f, 0.03f, 0.08f, 0.55f};
 inline constexpr engine::Color kAccent{1, 0.78f, 0.2f, 1};
-inline constexpr engine::Color kGo{0.27f, 0.78f, 0.36f, 1};
+// Deep enough that white captions reach 4.5:1 on it.
+inline constexpr engine::Color kGo{0.10f, 0.50f, 0.24f, 1};
 inline constexpr engine::Color kQuiet{0.32f, 0.38f, 0.58f, 1};
 inline constexpr engine::Color kDanger{1, 0.36f, 0.32f, 1};
 inline constexpr engine::Color kInk{0.1f, 0.11f, 0.2f, 1};

@@ -22,7 +22,7 @@ using engine::Color32;
 namespace {
 
 int Brightness(Color32 c) { return c.r + c.g + c.b; }
-bool IsGreen(Color32 c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60; }
+bool IsGreen(Color32 c) { return c.g > 100 && c.g > c.r + 50 && c.g > c.b + 40; }
 bool IsNavy(Color32 c) { return c.b > c.r + 15 && Brightness(c) < 200; }
 
 class ScreensRender : public ::testing::Test {
