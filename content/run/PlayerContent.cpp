@@ -5,6 +5,7 @@
 
 #include "content/Tuning.h"
 #include "content/camera/CameraContent.h"
+#include "content/run/GroundShadow.h"
 #include "content/run/trade/TradeArt.h"
 #include "content/run/trade/TradeParts.h"
 #include "content/run/trade/TradeTemplates.h"
@@ -116,5 +117,6 @@ Entity& BuildPlayerCharacter(World& world) {
   AddBody(player);
   AddTrades(player, label);
   AddPlayerSteering(player);
+  AddGroundShadow(world, root, tuning::kFigureShadowSize, tuning::kFigureShadowSize);
   return player;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "content/run/GroundShadow.h"
 #include "content/run/road/MeshKit.h"
 #include "content/run/road/RoadTemplates.h"
 #include "engine/physics/Collider.h"
@@ -93,6 +94,8 @@ Entity& BuildStall(World& world, const StallLook& look, StallMeshes& meshes) {
   text.fontSize = 10;
   text.characterSize = 0.6f;
   text.color = Col::lightGreen;
+  AddGroundShadow(world, stall.transform(), tuning::kStallShadowWidth, tuning::kStallShadowDepth,
+                  tuning::kTraderShadowLift);
   return stall;
 }
 
