@@ -85,6 +85,11 @@ Entity& BuildStall(World& world, const StallLook& look, StallMeshes& meshes) {
       spawn.transform().SetLocalPosition({x, 1.1f, z});
     }
 
+  // Under the model, after its fruit places: the stall's own children stay the model and
+  // its price board.
+  AddGroundShadow(world, meshCont.transform(), tuning::kStallShadowWidth, tuning::kStallShadowDepth,
+                  tuning::kTraderShadowLift);
+
   Entity& board = AddModel(world, "PriceBoard", &stall.transform(), meshes.board);
   board.transform().SetLocalPosition({0, 3.45f, 0});
   Entity& label = world.CreateEntity("PriceText", &board.transform());
@@ -94,8 +99,6 @@ Entity& BuildStall(World& world, const StallLook& look, StallMeshes& meshes) {
   text.fontSize = 10;
   text.characterSize = 0.6f;
   text.color = Col::lightGreen;
-  AddGroundShadow(world, stall.transform(), tuning::kStallShadowWidth, tuning::kStallShadowDepth,
-                  tuning::kTraderShadowLift);
   return stall;
 }
 

@@ -3,6 +3,7 @@
 // frame cost one draw call.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -69,7 +70,9 @@ TEST_F(GroundShadows, DarkenTheGroundUnderThePlayerStallsAndBuyers) {
   for (engine::Renderer* r : shadows) {
     const engine::Entity& owner = r->transform().parent()->entity();
     // In front of the feet, toward the camera, where the body does not cover the ground.
-    const engine::Vec3 at = cam->WorldToScreenPoint(r->transform().TransformPoint({0, 0, -0.75f}));
+    const engine::Transform& disc = r->transform();
+    const engine::Vec3 at =
+        cam->WorldToScreenPoint(disc.position() + engine::Vec3{0, 0, -0.75f * std::fabs(disc.lossyScale().z)});
     // Near enough for the shadow to cover pixels, and on the screen.
     if (at.z <= 0 || at.z > kNear || at.x < 0 || at.y < 0 || at.x >= with.width || at.y >= with.height) continue;
     EXPECT_LT(Brightness(with.At(at)), Brightness(without.At(at)) * 0.9f) << owner.name << " at depth " << at.z;
