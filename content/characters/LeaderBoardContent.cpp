@@ -107,6 +107,8 @@ void AddRow(World& w, Entity& board, const BoardStyle& st, int i, const std::sha
 
 }  // namespace
 
+float ResultBoardHeight(int rows) { return rows * (kResultStyle.rowSize.y + kResultStyle.gap) + kResultStyle.gap; }
+
 void StyleLeaderBoardColours(GameController& gc) {
   gc.playerCol = Color::Bytes(255, 92, 77);
   gc.LbhPlayerCol = gc.LbhBotCol = Color{0.08f, 0.10f, 0.22f, 0.92f};

@@ -14,6 +14,9 @@ class LeaderBoard;
 // keeps its top row in place; callers move it by anchors and anchoredPosition.
 LeaderBoard& BuildLeaderBoard(engine::World& world, engine::Transform* parent, bool resultMode);
 
+// The height of a result board showing `rows` rows, canvas units.
+float ResultBoardHeight(int rows);
+
 class GameController;
 // The board colours and the player's colour, chosen so every name reads at 4.5:1: rows
 // on navy in the HUD, the player's row inset darker on the result panel, and a light

@@ -45,6 +45,16 @@ void AddMoves(Entity& figure) {
   animator.AddBoolTransition("", "Finish", "isFinished", true);
 }
 
+// Shows the budget's pill only while the label has a number (it is empty outside a run).
+class BackingFollowsText : public Behaviour {
+ public:
+  Ref<Image> pill;
+  Ref<Text> label;
+  void LateUpdate() override {
+    if (Image* p = pill.Get()) p->SetEnabled(label && !label->text.empty());
+  }
+};
+
 Text& AddBudgetLabel(World& world, Transform& player) {
   Entity& container = world.CreateEntity("BudgetTextContainer", &player);
   container.transform().SetLocalPosition({0, 1.6603628f, -1.7400017f});
@@ -71,6 +81,9 @@ Text& AddBudgetLabel(World& world, Transform& player) {
   Shadow& shadow = label.AddComponent<Shadow>();
   shadow.effectColor = {0, 0.2f, 0, 0.8f};
   shadow.effectDistance = {3, -3};
+  BackingFollowsText& follow = backing.AddComponent<BackingFollowsText>();
+  follow.pill = &pill;
+  follow.label = &text;
   return text;
 }
 

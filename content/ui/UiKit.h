@@ -16,7 +16,8 @@
 
 namespace ui {
 
-inline constexpr engine::Color kCard{0.08f, 0.10f, 0.22f, 0.88f};
+// Nearly opaque: signs and texts of the scene behind must not show through.
+inline constexpr engine::Color kCard{0.08f, 0.10f, 0.22f, 0.95f};
 inline constexpr engine::Color kCardSolid{0.08f, 0.10f, 0.22f, 1};
 inline constexpr engine::Color kCardEdge{1, 1, 1, 0.12f};
 inline constexpr engine::Color kDim{0.02f, 0.03f, 0.08f, 0.55f};
