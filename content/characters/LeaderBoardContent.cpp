@@ -111,7 +111,7 @@ float ResultBoardHeight(int rows) { return rows * (kResultStyle.rowSize.y + kRes
 
 void StyleLeaderBoardColours(GameController& gc) {
   gc.playerCol = Color::Bytes(255, 92, 77);
-  gc.LbhPlayerCol = gc.LbhBotCol = Color{0.08f, 0.10f, 0.22f, 0.92f};
+  gc.LbhPlayerCol = gc.LbhBotCol = Color{0.08f, 0.10f, 0.22f, 0.96f};
   gc.LbgPlayerCol = Color{0.02f, 0.03f, 0.08f, 1};
 }
 
