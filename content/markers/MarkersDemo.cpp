@@ -36,8 +36,8 @@ constexpr Color kPlayer{0.96f, 0.26f, 0.21f, 1};
 // the ones in view stand apart, so their labels do not overlap.
 const std::vector<std::pair<Vec3, float>>& RivalPlaces() {
   static const std::vector<std::pair<Vec3, float>> places{
-      {{-2.8f, 0, 10}, 30}, {{3.0f, 0, 8}, -40}, {{-0.4f, 0, 24}, 180}, {{-22, 0, -8}, 90}, {{22, 0, -8}, -90},
-      {{-9, 0, 70}, 0},
+      {{-2.8f, 0, 10}, 30}, {{3.0f, 0, 8}, -40}, {{-0.4f, 0, 24}, 180},
+      {{-22, 0, -8}, 90},   {{22, 0, -8}, -90},  {{-9, 0, 70}, 0},
   };
   return places;
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSegments = 24;
 constexpr float kCoreRadius = 0.65f, kCoreAlpha = 0.85f;  // the rim fades from here to 0
-constexpr float kDarkness = 0.45f;                      // alpha at the centre
+constexpr float kDarkness = 0.45f;                        // alpha at the centre
 // After every opaque object and before other blended ones, so the discs sit together
 // in the sorted list and merge into one draw.
 constexpr int kShadowQueue = 2600;
