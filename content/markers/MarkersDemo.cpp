@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "content/characters/Contrast.h"
 #include "content/markers/MarkerArt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
@@ -40,12 +41,6 @@ const std::vector<std::pair<Vec3, float>>& RivalPlaces() {
       {{-22, 0, -8}, 90},   {{22, 0, -8}, -90},  {{-9, 0, 70}, 0},
   };
   return places;
-}
-
-// Light tints of the rival colours, readable on the dark field.
-std::vector<Color> LightRivalColours() {
-  return {Color::Bytes(255, 214, 102), Color::Bytes(128, 222, 255), Color::Bytes(255, 158, 200),
-          Color::Bytes(178, 255, 150), Color::Bytes(214, 190, 255), Color::Bytes(255, 180, 130)};
 }
 
 // Starts the run and gives every rival's marker its pictures and distance label.
