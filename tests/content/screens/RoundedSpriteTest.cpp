@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "content/ui/UiKit.h"
+#include "engine/ui/Image.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 
@@ -49,4 +51,20 @@ TEST(RoundedSprite, SlicedCornerPictureShowsTheWholeRoundedRectangle) {
   }
   // Panels of one corner radius share one picture, whatever their size.
   EXPECT_EQ(ui::RoundedSprite(400, 300, 14)->texture, ui::RoundedSprite(260, 120, 14)->texture);
+}
+
+// A corner picture stretched whole (an image left Simple) would show a blurred blob, so
+// every image of the game whose sprite has a border, hidden screens included, slices it.
+TEST(RoundedSprite, EveryBorderedImageOfTheGameIsSliced) {
+  GameHarness game;
+  game.StartGame();
+  int bordered = 0;
+  for (engine::Image* img : game.world().FindObjectsOfType<engine::Image>(true)) {
+    if (!img->sprite) continue;
+    const engine::Vec4 b = img->sprite->border;
+    if (b.x <= 0 && b.y <= 0 && b.z <= 0 && b.w <= 0) continue;
+    ++bordered;
+    EXPECT_EQ(img->type, engine::ImageType::Sliced) << img->entity().name;
+  }
+  EXPECT_GT(bordered, 0);
 }
