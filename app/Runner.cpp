@@ -15,6 +15,7 @@
 #include "engine/platform/Display.h"
 #include "engine/scene/World.h"
 #include "engine/services/DataDir.h"
+#include "engine/services/DataDirLock.h"
 #include "engine/services/DefaultServices.h"
 
 using namespace engine;
@@ -30,6 +31,12 @@ std::string StartScene(const Options& o) {
 
 bool StopAfter(const Options& o, int frame) { return o.frames && frame >= *o.frames; }
 
+// The installed services go before the data directory's lock is released: nothing of
+// this run writes there once a second game may have started.
+struct ServicesInstalled {
+  ~ServicesInstalled() { Services::Use({}); }
+};
+
 }  // namespace
 
 int RunGame(const Options& o, const AutoplayHooks& hooks) {
@@ -43,7 +50,17 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
   }
   size_t scriptCursor = 0;
   if (o.seed) SeedAll(*o.seed);
-  Services::Use(MakeDefaultServices(ResolveDataDir(o.dataDir)));
+  const std::filesystem::path dataDir = ResolveDataDir(o.dataDir);
+  DataDirLock lock;
+  std::string lockProblem;
+  if (lock.Acquire(dataDir, lockProblem) == DataDirLock::Result::Busy) {
+    Log::Error("another Market Road is using " + dataDir.string());
+    return kExitDataDirInUse;
+  }
+  // Unavailable: a folder that cannot hold the lock file cannot be written either, and
+  // the store says once that progress will not be saved.
+  Services::Use(MakeDefaultServices(dataDir));
+  ServicesInstalled servicesInstalled;
   RegisterContent();
 
   DisplayOptions displayOptions;
