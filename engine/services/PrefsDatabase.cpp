@@ -153,7 +153,9 @@ OpenResult OpenPrefsDatabase(const std::string& path) {
   ConfigureJournal(*db, inMemory, failure);
   if (failure.code != SQLITE_OK) return FromFailure(failure);
   if (!inMemory) {
-    // Start the run on an empty log of a new epoch: what a later open checks against.
+    // Start the run on an empty log of a new epoch, the file holding the identity the
+    // epoch is based on: what a later open checks a log against.
+    if (!ReadIdentity(raw)) StartWalEpoch(raw, failure);
     sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     StartWalEpoch(raw, failure);
     if (failure.code != SQLITE_OK) return FromFailure(failure);
@@ -163,16 +165,19 @@ OpenResult OpenPrefsDatabase(const std::string& path) {
 
 sqlite::Connection OpenForReading(const std::filesystem::path& file, sqlite::Failure& failure) {
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  sqlite::Connection db(raw);
-  // A first read proves the log (and its index) could be used; else read the file alone.
-  if (rc == SQLITE_OK) sqlite::RunConstant(raw, "SELECT count(*) FROM sqlite_master", failure);
-  if (rc == SQLITE_OK && failure.code == SQLITE_OK) return db;
-  db.reset();
-  failure = {};
+  std::error_code error;
+  if (std::filesystem::exists(file.string() + "-wal", error)) {
+    // A first read proves the log (and its index) could be used; else read the file alone.
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite::Connection db(raw);
+    if (rc == SQLITE_OK) sqlite::RunConstant(raw, "SELECT count(*) FROM sqlite_master", failure);
+    if (rc == SQLITE_OK && failure.code == SQLITE_OK) return db;
+    failure = {};
+  }
+  // Without a log the file alone is the whole store: read it with no side files made.
   const std::string uri = ImmutableUri(file);
-  rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  db.reset(raw);
+  int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  sqlite::Connection db(raw);
   if (rc != SQLITE_OK) {
     failure = {rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
     db.reset();

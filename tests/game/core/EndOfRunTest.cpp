@@ -2,6 +2,8 @@
 // reported once, and nothing happens outside Playing.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/core/LevelSpawner.h"
 #include "game/run/Player.h"
 #include "game/ui/CanvasController.h"
@@ -58,6 +60,29 @@ TEST_F(EndOfRun, TimedOutRunIsReportedAsAFailButShownComplete) {
   ASSERT_EQ(analytics.events.size(), 1u);
   EXPECT_EQ(analytics.events[0].status, ProgressionStatus::Fail);
   EXPECT_TRUE(A::CC().resultAsked.isComplete);
+}
+
+// A stored level or balance at the int limit stays there instead of turning over.
+TEST_F(EndOfRun, LevelAndBalanceAtTheIntLimitsStayThere) {
+  struct Case {
+    int level, balance, held;
+    int storedLevel, storedBalance;
+  };
+  const Case cases[] = {
+      {INT_MAX, INT_MAX, 250, INT_MAX, INT_MAX},  // a profit of 150
+      {7, INT_MIN, 0, 8, INT_MIN},                // a loss of 100
+      {7, 50, 130, 8, 80},                        // far from the limits: the plain sums
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    GameController::Level = c.level;
+    GameController::Balance = c.balance;
+    A::LS().playerBudget = c.held;
+    GameController::State = GameState::Playing;
+    A::LevelCompleted();
+    EXPECT_EQ(prefs.GetInt("Level"), c.storedLevel);
+    EXPECT_EQ(prefs.GetInt("Balance"), c.storedBalance);
+  }
 }
 
 }  // namespace
