@@ -16,9 +16,12 @@ constexpr int kMaxRemoteConfigDepth = 256;
 
 const char* StatusText(ProgressionStatus status) {
   switch (status) {
-    case ProgressionStatus::Start: return "start";
-    case ProgressionStatus::Complete: return "complete";
-    case ProgressionStatus::Fail: return "fail";
+    case ProgressionStatus::Start:
+      return "start";
+    case ProgressionStatus::Complete:
+      return "complete";
+    case ProgressionStatus::Fail:
+      return "fail";
   }
   return "unknown";
 }
@@ -69,8 +72,10 @@ void JsonlAnalytics::Append(ProgressionStatus status, std::string_view name, std
   nlohmann::ordered_json line = {{"status", StatusText(status)}, {"name", std::string(name)}};
   if (score) line["score"] = *score;
   line["time"] = UnixSeconds();
-  if (outbox) outbox->AddOutboxLine(Dump(line));  // delivered when its transaction commits
-  else Write({Dump(line)});
+  if (outbox)
+    outbox->AddOutboxLine(Dump(line));  // delivered when its transaction commits
+  else
+    Write({Dump(line)});
 }
 
 void JsonlAnalytics::Deliver() {

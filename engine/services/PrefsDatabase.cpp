@@ -125,23 +125,25 @@ std::filesystem::path FreeName(const std::string& base, std::error_code& error) 
 OpenResult OpenPrefsDatabase(const std::string& path) {
   const bool inMemory = path == ":memory:";
   // What the file alone says it is, before SQLite replays a log into it.
-  std::optional<PrefsIdentity> fileIdentity;
   if (!inMemory) {
     TouchPrivateFile(path);
-    if (HasWalFrames(path)) fileIdentity = ReadFileIdentity(path);
+    if (HasWalFrames(path)) {
+      std::optional<PrefsIdentity> fileIdentity = ReadFileIdentity(path);
+      std::string mismatch = fileIdentity ? WalMismatch(*fileIdentity, ReadReplayedIdentity(path)) : "";
+      if (!mismatch.empty()) return Refuse(OpenStatus::ForeignWal, mismatch);
+    }
   }
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto db = std::make_unique<SqlitePreferenceStore::Db>();
   db->connection.reset(raw);
   if (rc != SQLITE_OK) return FromFailure({rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)});
+  // Until the file proves sound, closing must not checkpoint its log into it: a bad file
+  // is set aside as it was found.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (sqlite3_db_readonly(raw, "main") == 1) return Refuse(OpenStatus::ReadOnly, "the file is read-only");
   sqlite3_busy_timeout(raw, 2000);  // a reader (a backup, a test) may hold a lock briefly
 
-  if (fileIdentity) {
-    std::string mismatch = WalMismatch(*fileIdentity, ReadIdentity(raw));
-    if (!mismatch.empty()) return Refuse(OpenStatus::ForeignWal, mismatch);
-  }
   sqlite::Failure failure;
   CheckIntegrity(raw, failure);
   if (failure.code == SQLITE_OK && HasForeignPrefsTable(raw, failure))
@@ -160,6 +162,7 @@ OpenResult OpenPrefsDatabase(const std::string& path) {
     StartWalEpoch(raw, failure);
     if (failure.code != SQLITE_OK) return FromFailure(failure);
   }
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // a clean exit leaves one file
   return {OpenStatus::Ok, "", std::move(db)};
 }
 
@@ -193,6 +196,7 @@ std::filesystem::path SetAsideBadFile(const std::filesystem::path& file, std::er
   // A write-ahead log belongs to the file it was written for; never replay it into a fresh one.
   fs::path wal = file.string() + "-wal";
   std::error_code walError;
+  if (fs::exists(wal, walError) && fs::file_size(wal, walError) == 0) fs::remove(wal, walError);  // opening made it
   if (fs::exists(wal, walError)) {
     fs::rename(wal, aside.string() + "-wal", walError);
     if (walError) fs::remove(wal, walError);

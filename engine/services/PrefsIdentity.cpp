@@ -60,6 +60,15 @@ std::optional<PrefsIdentity> ReadFileIdentity(const std::filesystem::path& file)
   return db ? ReadIdentity(db.get()) : std::nullopt;
 }
 
+std::optional<PrefsIdentity> ReadReplayedIdentity(const std::filesystem::path& file) {
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  sqlite::Connection db(raw);
+  if (!db) return std::nullopt;
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return ReadIdentity(raw);
+}
+
 bool HasWalFrames(const std::filesystem::path& file) {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(file.string() + "-wal", error);

@@ -28,6 +28,9 @@ std::optional<PrefsIdentity> ReadIdentity(sqlite3* db);
 std::optional<PrefsIdentity> ReadFileIdentity(const std::filesystem::path& file);
 // The "file:" URI that opens the file alone, read-only, ignoring any log beside it.
 std::string ImmutableUri(const std::filesystem::path& file);
+// The identity with the log replayed, read on a read-only connection that never
+// checkpoints, so a foreign log is never written into the file.
+std::optional<PrefsIdentity> ReadReplayedIdentity(const std::filesystem::path& file);
 // True when a log with frames exists beside the file.
 bool HasWalFrames(const std::filesystem::path& file);
 // Empty when the replayed identity fits the file's; else why not.

@@ -18,10 +18,14 @@ struct Row {
 
 bool SoundKind(const Row& r) {
   switch (r.kind) {
-    case 0: return r.type == SQLITE_INTEGER;
-    case 1: return r.type == SQLITE_FLOAT || r.type == SQLITE_NULL;
-    case 2: return r.type == SQLITE_TEXT;
-    default: return false;
+    case 0:
+      return r.type == SQLITE_INTEGER;
+    case 1:
+      return r.type == SQLITE_FLOAT || r.type == SQLITE_NULL;
+    case 2:
+      return r.type == SQLITE_TEXT;
+    default:
+      return false;
   }
 }
 
@@ -46,8 +50,10 @@ bool Scan(sqlite3* db, const char* sql, std::map<std::string, Row>& rows, std::s
     if (const unsigned char* t = sqlite3_column_text(raw, 2))
       r.value.assign(reinterpret_cast<const char*>(t), sqlite3_column_bytes(raw, 2));
     std::string name(reinterpret_cast<const char*>(key), sqlite3_column_bytes(raw, 0));
-    if (SoundKind(r)) rows.emplace(name, std::move(r));
-    else broken.insert(name);
+    if (SoundKind(r))
+      rows.emplace(name, std::move(r));
+    else
+      broken.insert(name);
   }
   if (rc == SQLITE_DONE) return true;
   reason = sqlite3_errmsg(db);
@@ -91,12 +97,18 @@ SalvageReport CopyStoreRows(sqlite3* from, SqlitePreferenceStore::Db& to) {
     sqlite3_stmt* s = to.set.get();
     sqlite::BindText(s, 1, key);
     sqlite3_bind_int(s, 2, r.kind);
-    if (r.kind == 0) sqlite3_bind_int64(s, 3, r.integer);
-    else if (r.kind == 1 && r.type == SQLITE_NULL) sqlite3_bind_null(s, 3);
-    else if (r.kind == 1) sqlite3_bind_double(s, 3, r.real);
-    else sqlite::BindText(s, 3, r.value);
-    if (sqlite3_step(s) == SQLITE_DONE) report.saved.push_back(key);
-    else broken.insert(key);
+    if (r.kind == 0)
+      sqlite3_bind_int64(s, 3, r.integer);
+    else if (r.kind == 1 && r.type == SQLITE_NULL)
+      sqlite3_bind_null(s, 3);
+    else if (r.kind == 1)
+      sqlite3_bind_double(s, 3, r.real);
+    else
+      sqlite::BindText(s, 3, r.value);
+    if (sqlite3_step(s) == SQLITE_DONE)
+      report.saved.push_back(key);
+    else
+      broken.insert(key);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
   }

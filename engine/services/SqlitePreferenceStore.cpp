@@ -20,11 +20,16 @@ namespace fs = std::filesystem;
 
 const char* TypeName(int type) {
   switch (type) {
-    case SQLITE_INTEGER: return "an integer";
-    case SQLITE_FLOAT: return "a real number";
-    case SQLITE_TEXT: return "a text";
-    case SQLITE_BLOB: return "a blob";
-    default: return "nothing (NULL)";
+    case SQLITE_INTEGER:
+      return "an integer";
+    case SQLITE_FLOAT:
+      return "a real number";
+    case SQLITE_TEXT:
+      return "a text";
+    case SQLITE_BLOB:
+      return "a blob";
+    default:
+      return "nothing (NULL)";
   }
 }
 
@@ -94,7 +99,7 @@ std::unique_ptr<SqlitePreferenceStore::Db> OpenInMemory(const fs::path& file, co
   if (saved) {
     SalvageReport report = CopyStoreRows(saved.get(), *memory.db);
     found = report.unreadable && report.saved.empty() ? "its saved values cannot be read either"
-                                                       : "playing with its saved values";
+                                                      : "playing with its saved values";
   }
   Log::Warning("preference store " + file.string() + " cannot be written (" + why + "); " + found +
                ", but progress will not be saved");
@@ -192,15 +197,16 @@ bool SqlitePreferenceStore::Write(sqlite3_stmt* statement, std::string_view acti
   ResetOnExit reset(statement);
   sqlite3* c = db->connection.get();
   if (sqlite3_step(statement) == SQLITE_DONE) {
+    if (groupDepth > 0) return true;  // inside a group nothing has landed yet
     if (failing) Log::Info("preference store: writing works again");
     failing = false;
-    if (groupDepth == 0) Committed();
+    Committed();
     return true;
   }
   // One line for a run of failures (a full disk fails every write until there is room).
   if (!failing) {
-    Log::Error("preference store: cannot " + std::string(action) + " \"" + std::string(key) + "\": " +
-               sqlite3_errmsg(c) + "; progress is not saved until a write succeeds again");
+    Log::Error("preference store: cannot " + std::string(action) + " \"" + std::string(key) +
+               "\": " + sqlite3_errmsg(c) + "; progress is not saved until a write succeeds again");
   }
   failing = true;
   return false;
@@ -223,13 +229,12 @@ void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
-  Write(BindWrite(*db, key, PrefKind::Float, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); }),
-        "write", key);
+  Write(BindWrite(*db, key, PrefKind::Float, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); }), "write",
+        key);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-  Write(BindWrite(*db, key, PrefKind::Text, [value](sqlite3_stmt* s) { sqlite::BindText(s, 3, value); }), "write",
-        key);
+  Write(BindWrite(*db, key, PrefKind::Text, [value](sqlite3_stmt* s) { sqlite::BindText(s, 3, value); }), "write", key);
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) {
@@ -238,7 +243,8 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) {
   sqlite::BindText(s, 1, key);
   int rc = sqlite3_step(s);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-    Log::Error("preference store: cannot look up \"" + std::string(key) + "\": " + sqlite3_errmsg(db->connection.get()));
+    Log::Error("preference store: cannot look up \"" + std::string(key) +
+               "\": " + sqlite3_errmsg(db->connection.get()));
   return rc == SQLITE_ROW;
 }
 

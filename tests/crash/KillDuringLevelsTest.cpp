@@ -5,15 +5,15 @@
 // IsWin are those after some number of the run's levels, never a mix; and each stored
 // level has exactly one "complete" event, in events.jsonl or still in the store's outbox.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -72,7 +72,8 @@ struct Play {
   std::vector<Results> Steps(Results before) const {
     std::vector<Results> steps{before};
     for (const LevelOutcome& l : levels) {
-      before = l.completed ? Results{1, before.level + 1, before.balance + l.profit} : Results{0, before.level, before.balance};
+      before = l.completed ? Results{1, before.level + 1, before.balance + l.profit}
+                           : Results{0, before.level, before.balance};
       steps.push_back(before);
     }
     return steps;
@@ -80,8 +81,14 @@ struct Play {
 };
 
 std::vector<std::string> PlayArgs(const Play& play, const fs::path& dataDir) {
-  return {"--headless", "--seed", std::to_string(play.seed), play.careless ? "--autoplay=careless" : "--autoplay",
-          "--levels", std::to_string(kLevelsPerRun), "--data-dir", dataDir.string()};
+  return {"--headless",
+          "--seed",
+          std::to_string(play.seed),
+          play.careless ? "--autoplay=careless" : "--autoplay",
+          "--levels",
+          std::to_string(kLevelsPerRun),
+          "--data-dir",
+          dataDir.string()};
 }
 
 // The autoplayer's level lines: "level N: budget A -> B, profit P, ..., completed|game over".
@@ -117,7 +124,8 @@ Play Calibrate(uint64_t seed, bool careless) {
     EXPECT_EQ(ResultsOf(ReadStore(dir.path())), play.Steps({}).back()) << "seed " << seed;
   }
   for (const LevelOutcome& l : play.levels)
-    EXPECT_FALSE(l.completed && l.profit == 0) << "seed " << seed << ": a level without profit cannot show a lost Balance";
+    EXPECT_FALSE(l.completed && l.profit == 0)
+        << "seed " << seed << ": a level without profit cannot show a lost Balance";
   return play;
 }
 
@@ -194,7 +202,8 @@ void CountCompletions(const std::map<long long, int>& completes, long long level
     const int count = found == completes.end() ? 0 : found->second;
     missing += count == 0;
     duplicated += count > 1 ? count - 1 : 0;
-    if (count != 1) damage.push_back("level " + std::to_string(n) + " has " + std::to_string(count) + " complete events");
+    if (count != 1)
+      damage.push_back("level " + std::to_string(n) + " has " + std::to_string(count) + " complete events");
   }
   for (const auto& [n, count] : completes)
     if (n >= level) {
@@ -247,7 +256,8 @@ TEST(CrashSafety, KilledLevelsLeaveASoundStoreAndWholeResults) {
     CountCompletions(CompleteEvents(player.path(), damage), after.level, runDuplicated, runMissing, eventFaults);
     // The log keeps its history, so a fault stays in view in later runs: report it once.
     if (runDuplicated > duplicated || runMissing > missing)
-      for (const std::string& f : eventFaults) ADD_FAILURE() << "run " << runs << " (killed at " << killAt << "): " << f;
+      for (const std::string& f : eventFaults)
+        ADD_FAILURE() << "run " << runs << " (killed at " << killAt << "): " << f;
     duplicated = std::max(duplicated, runDuplicated);
     missing = std::max(missing, runMissing);
 

@@ -130,24 +130,35 @@ TEST_F(SavedData, StoredValuesOutsideTheirRangeReadAsTheNearestValidOne) {
     bool reported;
   };
   const Case cases[] = {
-      {Data::Level, -5, 1, true},          {Data::Level, 0, 1, true},
-      {Data::Level, INT_MAX, INT_MAX, false}, {Data::LevelIdx, -9, -1, true},
-      {Data::LevelIdx, -1, -1, false},     {Data::PlayerSkinIdx, -1, 0, true},
-      {Data::Balance, INT_MIN, INT_MIN, false}, {Data::Best, NAN, 0.0f, true},
-      {Data::Score, INFINITY, 0.0f, true}, {Data::Best, 12.5f, 12.5f, false},
+      {Data::Level, -5, 1, true},
+      {Data::Level, 0, 1, true},
+      {Data::Level, INT_MAX, INT_MAX, false},
+      {Data::LevelIdx, -9, -1, true},
+      {Data::LevelIdx, -1, -1, false},
+      {Data::PlayerSkinIdx, -1, 0, true},
+      {Data::Balance, INT_MIN, INT_MIN, false},
+      {Data::Best, NAN, 0.0f, true},
+      {Data::Score, INFINITY, 0.0f, true},
+      {Data::Best, 12.5f, 12.5f, false},
   };
   for (const Case& c : cases) {
     const std::string name(EnumName(c.key));
     SCOPED_TRACE(name);
-    if (auto* i = std::get_if<int>(&c.stored)) prefs.SetInt(name, *i);
-    else prefs.SetFloat(name, std::get<float>(c.stored));
+    if (auto* i = std::get_if<int>(&c.stored))
+      prefs.SetInt(name, *i);
+    else
+      prefs.SetFloat(name, std::get<float>(c.stored));
     LogCapture log;
     for (int read = 0; read < 2; ++read) {
-      if (auto* i = std::get_if<int>(&c.reads)) EXPECT_EQ(Cast::I(c.key), *i);
-      else EXPECT_EQ(Cast::F(c.key), std::get<float>(c.reads));
+      if (auto* i = std::get_if<int>(&c.reads))
+        EXPECT_EQ(Cast::I(c.key), *i);
+      else
+        EXPECT_EQ(Cast::F(c.key), std::get<float>(c.reads));
     }
     EXPECT_EQ(log.lines.size(), c.reported ? 1u : 0u);
-    if (c.reported && !log.lines.empty()) EXPECT_NE(log.lines[0].message.find(name), std::string::npos);
+    if (c.reported && !log.lines.empty()) {
+      EXPECT_NE(log.lines[0].message.find(name), std::string::npos);
+    }
   }
 }
 
