@@ -97,7 +97,7 @@ bool JsonlAnalytics::Write(const std::vector<std::string>& lines) {
   if (events.Append(lines, reason)) return true;
   eventsFailed = true;
   Log::Warning("analytics: cannot write " + events.path().string() + " (" + reason + "); further events are " +
-               (outbox ? "kept in the preference store until a later run" : "dropped"));
+               (outbox && outbox->IsPersistent() ? "kept in the preference store until a later run" : "dropped"));
   return false;
 }
 

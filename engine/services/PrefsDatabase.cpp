@@ -157,10 +157,12 @@ OpenResult OpenPrefsDatabase(const std::string& path) {
   if (!inMemory) {
     // Start the run on an empty log of a new epoch, the file holding the identity the
     // epoch is based on: what a later open checks a log against.
-    if (!ReadIdentity(raw)) StartWalEpoch(raw, failure);
+    // A failure here (a full disk) only weakens that check; the store still opens, and
+    // its writes say when they fail.
+    sqlite::Failure ignored;
+    if (!ReadIdentity(raw)) StartWalEpoch(raw, ignored);
     sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    StartWalEpoch(raw, failure);
-    if (failure.code != SQLITE_OK) return FromFailure(failure);
+    StartWalEpoch(raw, ignored);
   }
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // a clean exit leaves one file
   return {OpenStatus::Ok, "", std::move(db)};

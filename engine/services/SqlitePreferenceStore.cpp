@@ -193,22 +193,27 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
   return std::string(defaultValue);
 }
 
-bool SqlitePreferenceStore::Write(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
+bool SqlitePreferenceStore::Write(sqlite3_stmt* statement, std::string_view action, std::string_view key,
+                                  Landing landing) {
   ResetOnExit reset(statement);
   sqlite3* c = db->connection.get();
   if (sqlite3_step(statement) == SQLITE_DONE) {
     if (groupDepth > 0) return true;  // inside a group nothing has landed yet
-    if (failing) Log::Info("preference store: writing works again");
-    failing = false;
+    // A nearly full disk still takes one-row writes while a level's group fails: only a
+    // landing at least as large as the failed one shows that saving works again.
+    if (failing != Landing::None && landing >= failing) {
+      Log::Info("preference store: writing works again");
+      failing = Landing::None;
+    }
     Committed();
     return true;
   }
   // One line for a run of failures (a full disk fails every write until there is room).
-  if (!failing) {
+  if (failing == Landing::None) {
     Log::Error("preference store: cannot " + std::string(action) + " \"" + std::string(key) +
                "\": " + sqlite3_errmsg(c) + "; progress is not saved until a write succeeds again");
   }
-  failing = true;
+  if (landing > failing) failing = landing;
   return false;
 }
 
@@ -264,7 +269,7 @@ void SqlitePreferenceStore::CommitGroup() {
   if (groupDepth == 0) throw ProgrammingError("CommitGroup without a matching BeginGroup");
   if (--groupDepth > 0 || !groupOpen) return;
   groupOpen = false;
-  if (Write(db->commit.get(), "commit", "group")) return;  // Write ran Committed
+  if (Write(db->commit.get(), "commit", "group", Landing::Group)) return;  // Write ran Committed
   // SQLite rolls a transaction back itself after some failed commits (a full disk).
   sqlite3* c = db->connection.get();
   if (!sqlite3_get_autocommit(c)) sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -272,7 +277,7 @@ void SqlitePreferenceStore::CommitGroup() {
 
 void SqlitePreferenceStore::AddOutboxLine(std::string_view line) {
   sqlite::BindText(db->outboxAdd.get(), 1, line);
-  Write(db->outboxAdd.get(), "write", "an event");
+  Write(db->outboxAdd.get(), "write", "an event", Landing::Bookkeeping);
 }
 
 std::vector<SqlitePreferenceStore::OutboxLine> SqlitePreferenceStore::CommittedOutboxLines() {
@@ -287,7 +292,7 @@ std::vector<SqlitePreferenceStore::OutboxLine> SqlitePreferenceStore::CommittedO
 
 void SqlitePreferenceStore::RemoveOutboxLinesThrough(int64_t id) {
   sqlite3_bind_int64(db->outboxRemove.get(), 1, id);
-  Write(db->outboxRemove.get(), "remove", "delivered events");
+  Write(db->outboxRemove.get(), "remove", "delivered events", Landing::Bookkeeping);
 }
 
 void SqlitePreferenceStore::Committed() {

@@ -73,15 +73,17 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // The one place where a write transaction has just committed: a lone write, or the
   // outermost CommitGroup. Checkpoints the log when it has grown, then onCommitted.
   void Committed();
-  bool Write(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+  // What a write lands when it succeeds outside a group, smallest first.
+  enum class Landing { None, Bookkeeping, Value, Group };
+  bool Write(sqlite3_stmt* statement, std::string_view action, std::string_view key, Landing landing = Landing::Value);
   // One line per key whose stored value does not fit the kind asked for.
   void ReportUnfit(std::string_view key, const std::string& what, const std::string& readAs);
 
   std::unique_ptr<Db> db;
   bool persistent = false;
   int groupDepth = 0;
-  bool groupOpen = false;  // the outermost BeginGroup started a transaction
-  bool failing = false;    // the last write failed and was reported
+  bool groupOpen = false;           // the outermost BeginGroup started a transaction
+  Landing failing = Landing::None;  // the largest failed landing since the last report
   bool inCommitted = false;
   std::set<std::string, std::less<>> reportedKeys;
 };
