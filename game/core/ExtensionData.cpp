@@ -3,7 +3,7 @@
 
 #include <climits>
 #include <cmath>
-#include <set>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
@@ -43,10 +43,13 @@ int LowestValid(Data key) {
   }
 }
 
-// One line per key and stored value, however often the value is read.
+// One line per key and stored value, however often the value is read (the last value
+// reported for each key is kept, so this stays as small as the key table).
 void ReportReadAs(const std::string& name, const std::string& stored, const std::string& readAs) {
-  static std::set<std::string> reported;
-  if (!reported.insert(name + "=" + stored).second) return;
+  static std::map<std::string, std::string> reported;
+  std::string& last = reported[name];
+  if (last == stored) return;
+  last = stored;
   Log::Warning("saved data: " + name + " holds " + stored + ", which is not a valid value; it reads as " + readAs);
 }
 

@@ -326,7 +326,9 @@ TEST(HostileStore, FullDiskGivesOneLineAndTheStoreRecoversWhenSpaceReturns) {
   EXPECT_EQ(log.CountContaining("roll back"), 0);
   EXPECT_EQ(store.GetInt("Level"), 1);
   disk.Free();
+  store.BeginGroup();
   store.SetInt("Level", 6);
+  store.CommitGroup();
   EXPECT_EQ(store.GetInt("Level"), 6);
   EXPECT_EQ(log.CountContaining("works again"), 1);
 }
