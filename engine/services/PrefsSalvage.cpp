@@ -130,6 +130,8 @@ SalvageReport CopyStoreRows(sqlite3* from, SqlitePreferenceStore::Db& to) {
 }
 
 std::string DescribeSalvage(const SalvageReport& report) {
+  if (report.saved.empty() && report.lost.empty() && report.unreadable)
+    return "nothing could be read from it (" + report.reason + ")";
   std::string text = "copied " + std::to_string(report.saved.size()) + " keys";
   if (!report.saved.empty()) text += " (" + Names(report.saved) + ")";
   if (report.outboxLines > 0) text += " and " + std::to_string(report.outboxLines) + " undelivered events";
