@@ -3,9 +3,11 @@
 // game on the same folder, modes other users could read, a log that keeps growing.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -176,6 +178,45 @@ TEST(HostileStore, OutboxLinesReachTheEventLogExactlyOnce) {
     EXPECT_TRUE(store.CommittedOutboxLines().empty());
   }
   EXPECT_EQ(Lines(dir / "events.jsonl"), (std::vector<std::string>{delivered, pending}));
+}
+
+// The services killed at each step of a level's end, then started again: the level is
+// stored and reported once, or neither. After the commit the kill comes before the event
+// reaches the log, which the next start delivers.
+TEST(HostileStore, KilledLevelEndIsStoredAndReportedTogether) {
+  enum class KillPoint { InsideTheGroup, AfterTheCommit };
+  for (KillPoint point : {KillPoint::InsideTheGroup, KillPoint::AfterTheCommit}) {
+    const bool committed = point == KillPoint::AfterTheCommit;
+    SCOPED_TRACE(committed ? "after the commit" : "inside the group");
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SqlitePreferenceStore store(dir.path());
+      engine::JsonlAnalytics analytics(dir.path(), &store);
+      store.onCommitted = [] { raise(SIGKILL); };  // in place of the delivery
+      store.BeginGroup();
+      analytics.AddProgressionEvent(engine::ProgressionStatus::Complete, "level_00001", 0);
+      store.SetInt("Level", 2);
+      if (!committed) raise(SIGKILL);
+      store.CommitGroup();
+      _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_FALSE(fs::exists(dir / "events.jsonl") && !Lines(dir / "events.jsonl").empty());
+    for (int restart = 0; restart < 2; ++restart) {
+      SqlitePreferenceStore store(dir.path());
+      engine::JsonlAnalytics analytics(dir.path(), &store);
+      EXPECT_EQ(store.GetInt("Level", 1), committed ? 2 : 1);
+    }
+    const std::vector<std::string> lines = Lines(dir / "events.jsonl");
+    ASSERT_EQ(lines.size(), committed ? 1u : 0u);
+    if (committed) {
+      EXPECT_NE(lines[0].find("\"complete\",\"name\":\"level_00001\""), std::string::npos);
+    }
+  }
 }
 
 namespace {

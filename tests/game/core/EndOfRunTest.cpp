@@ -27,10 +27,15 @@ class EndOfRun : public CoreFixture {
   }
 };
 
-TEST_F(EndOfRun, EachEndWritesInOneCommittedGroup) {
+// The end's event is sent inside the group, so the real store commits it with the
+// results: a kill keeps both or neither.
+TEST_F(EndOfRun, EachEndWritesInOneCommittedGroupWithItsEvent) {
+  int groupDepthAtEvent = -1;
+  analytics.onEvent = [&] { groupDepthAtEvent = prefs.groupDepth; };
   for (bool complete : {false, true}) {
     SCOPED_TRACE(complete ? "level completed" : "game over");
     prefs.committedGroups = 0;
+    groupDepthAtEvent = -1;
     GameController::State = GameState::Playing;
     if (complete) {
       A::LevelCompleted();
@@ -39,6 +44,7 @@ TEST_F(EndOfRun, EachEndWritesInOneCommittedGroup) {
     }
     EXPECT_EQ(prefs.committedGroups, 1);
     EXPECT_EQ(prefs.groupDepth, 0);
+    EXPECT_EQ(groupDepthAtEvent, 1);
   }
 }
 
