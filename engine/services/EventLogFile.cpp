@@ -61,7 +61,9 @@ size_t EventLogFile::CountAlreadyAtEnd(const std::vector<std::string>& lines) {
   if (lines.empty() || !Open(ignored)) return 0;
   size_t total = 0;
   for (const std::string& line : lines) total += line.size() + 1;
-  const std::string tail = Tail(fd, total);
+  std::string tail = Tail(fd, total + 1);
+  // A line cut short (a full disk) stays after the delivered ones; it is not one of them.
+  tail.resize(tail.rfind('\n') == std::string::npos ? 0 : tail.rfind('\n') + 1);
   // The delivered ones are a leading run of lines; try the longest run first.
   for (size_t count = lines.size(); count > 0; --count) {
     std::string run;

@@ -18,8 +18,9 @@ class EventLogFile {
 
   // Appends the lines (each without its '\n'); false with reason set on failure.
   bool Append(const std::vector<std::string>& lines, std::string& reason);
-  // How many of lines, from the first on, already stand whole at the end of the file:
-  // those a run delivered before it was killed.
+  // How many of lines, from the first on, already stand whole at the end of the file
+  // (before a last line cut short, if any): those a run delivered before it was killed
+  // or its disk filled.
   size_t CountAlreadyAtEnd(const std::vector<std::string>& lines);
 
   const std::filesystem::path& path() const { return file; }

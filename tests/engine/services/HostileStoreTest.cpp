@@ -156,9 +156,9 @@ TEST(HostileStore, TornLastEventLineIsLeftAloneAndTheNextEventStartsANewLine) {
   }
 }
 
-// The outbox across a kill: lines committed but never appended are appended by the next
-// run, lines appended but not yet removed are not appended again, and a group that never
-// commits leaves no event.
+// The outbox across a kill or a full disk: lines committed but never appended are
+// appended by the next run, lines appended but not yet removed are not appended again (a
+// line cut short stays alone), and a group that never commits leaves no event.
 TEST(HostileStore, OutboxLinesReachTheEventLogExactlyOnce) {
   TempDir dir;
   const std::string delivered = R"({"status":"start","name":"level_00003","time":1})";
@@ -171,13 +171,14 @@ TEST(HostileStore, OutboxLinesReachTheEventLogExactlyOnce) {
     store.AddOutboxLine(R"({"status":"fail","name":"never","time":3})");
     LogCapture quiet;  // the store is closed inside the group
   }
-  WriteBytes(dir / "events.jsonl", delivered + "\n");  // a killed run got this far
+  // A run got this far: one line appended, the next cut short by a full disk.
+  WriteBytes(dir / "events.jsonl", delivered + "\n" + pending.substr(0, 20));
   {
     SqlitePreferenceStore store(dir.path());
     engine::JsonlAnalytics analytics(dir.path(), &store);
     EXPECT_TRUE(store.CommittedOutboxLines().empty());
   }
-  EXPECT_EQ(Lines(dir / "events.jsonl"), (std::vector<std::string>{delivered, pending}));
+  EXPECT_EQ(Lines(dir / "events.jsonl"), (std::vector<std::string>{delivered, pending.substr(0, 20), pending}));
 }
 
 // The services killed at each step of a level's end, then started again: the level is
