@@ -13,7 +13,9 @@ ServiceSet& Installed() {
 
 // A set holding no service at all counts as "none installed", so a test can
 // uninstall by installing an empty set.
-bool IsEmpty(const ServiceSet& set) { return !set.prefs && !set.analytics && !set.social && !set.haptics; }
+bool IsEmpty(const ServiceSet& set) {
+  return !set.prefs && !set.analytics && !set.social && !set.haptics;
+}
 
 template <typename T>
 T& Require(const std::unique_ptr<T>& service, const char* name) {
@@ -39,12 +41,8 @@ ServiceSet& Current() {
 }
 
 PreferenceStore& Prefs() { return Require(Current().prefs, "preference store"); }
-class engine::Analytics& Analytics() {
-  return Require(Current().analytics, "analytics");
-}
+class engine::Analytics& Analytics() { return Require(Current().analytics, "analytics"); }
 SocialSdk& Social() { return Require(Current().social, "social SDK"); }
-class engine::Haptics& Haptics() {
-  return Require(Current().haptics, "haptics");
-}
+class engine::Haptics& Haptics() { return Require(Current().haptics, "haptics"); }
 
 }  // namespace engine::Services
