@@ -121,6 +121,15 @@ void TileGenerator::Sequence(TilePrefab& tile) {
     return;
   }
   int type = queue.front();
+  if (type == 0 && counter != 7) {
+    // One finish line, on the last segment's first tile: the rest of it is plain road.
+    tile.DeactivateAllFruit(0, 0);
+    if (--counter < 0) {
+      queue.pop();
+      counter = 7;
+    }
+    return;
+  }
   std::array<int, 3> e = Entries(type);
   switch (counter) {
     case 7: SequenceTile(tile, type, e[2], false); break;

@@ -8,7 +8,8 @@
 //   4       "Sell HIGH" landmark
 //   3 2 1   buyer tiles (entries c, b, a)
 //   0       closing landmark: the next type begins, "Buy LOW" unless it is the last
-// Types in a level's queue: 3, two of {4, 5}, 6, then 0 (the finish line).
+// Types in a level's queue: 3, two of {4, 5}, 6, then 0: the finish line on its first
+// tile and plain road on the seven after it.
 #pragma once
 #include <array>
 #include <queue>

@@ -50,12 +50,11 @@ TEST_F(RoadTest, TheFinishLineStandsThirtyTwoTilesAfterTheFirstSequencedTile) {
                           BuyerTile(), Plain(1)));
   for (size_t i = 0; i < 32; ++i) EXPECT_FALSE(v[i].finishAtStart || v[i].finishAtEnd) << "tile " << i;
 
-  TileView finishAtStart = Plain(0), finishAtEnd = Plain(2);
-  finishAtStart.finishAtStart = true;
-  finishAtEnd.finishAtEnd = true;
+  // One finish line: the tiles after it are plain road.
+  TileView finish = Plain(0);
+  finish.finishAtStart = true;
   EXPECT_THAT(std::vector<TileView>(v.begin() + 32, v.end()),
-              ElementsAre(finishAtStart, finishAtStart, finishAtStart, Plain(1), finishAtEnd, finishAtEnd,
-                          finishAtEnd, Plain(1)));
+              ElementsAre(finish, Plain(0), Plain(0), Plain(0), Plain(0), Plain(0), Plain(0), Plain(0)));
   EXPECT_TRUE(road.queue.empty());
   EXPECT_EQ(road.counter, 7);
 }
