@@ -45,11 +45,13 @@ TEST_F(ScreenFlow, MenuShowsTheStoredNameAndOnlyTheMenu) {
   EXPECT_EQ(GameController::PlayerName, "Rosa");
 }
 
-// With the start button required, the name input can be used: a typed name goes with
-// the play button to the store and the player's leaderboard row.
-TEST_F(ScreenFlow, TypedNameGoesWithThePlayButton) {
+// A name typed into the menu's input goes to the store and the player's leaderboard
+// row whichever way the run starts: with the play button or with a tap on the road.
+class TypedName : public ScreenFlow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TypedName, IsStoredAndUsedWhicheverWayTheRunStarts) {
+  Services::Prefs().SetString("PlayerName", "Rosa");
   game.StartGame();
-  A::GC().isStartButton = true;
   screens.Press("PlayerName");
   EXPECT_TRUE(A::IsStarting()) << "pressing the input does not start the run";
   engine::InputField& input = *A::CC().playerNameInp;
@@ -58,14 +60,21 @@ TEST_F(ScreenFlow, TypedNameGoesWithThePlayButton) {
   engine::Input::FeedText(std::string(6, '\b') + "Kim");
   game.world().Step(GameHarness::kFrame);
   EXPECT_EQ(input.text, "Kim");
-  screens.Press("PlayButton");
+  if (std::string(GetParam()) == "PlayButton")
+    screens.Press("PlayButton");
+  else
+    game.Tap(270, 700);  // the road, above the menu
   EXPECT_TRUE(A::IsPlaying());
   EXPECT_EQ(Services::Prefs().GetString("PlayerName", ""), "Kim");
+  EXPECT_EQ(GameController::PlayerName, "Kim");
   EXPECT_EQ(A::Player()->data->name, "Kim");
   EXPECT_TRUE(A::Player()->data->isPlayer);
   EXPECT_FALSE(screens.Showing("Menu"));
   EXPECT_TRUE(screens.Showing("Hud"));
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenFlow, TypedName, ::testing::Values("PlayButton", "TapOnTheRoad"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Frame by frame with the start button required: the press holds the button, the
 // release over it is the click that starts the run; a release elsewhere starts nothing.
