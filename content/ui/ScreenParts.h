@@ -11,8 +11,4 @@ void BuildHud(engine::World& w, engine::Transform& canvas, CanvasController& cc)
 void BuildPausePanel(engine::World& w, engine::Transform& canvas, CanvasController& cc);
 void BuildResultScreens(engine::World& w, engine::Transform& canvas, CanvasController& cc);
 
-// The level bar's stage dot and level marker (each a Stage with its animator looks).
-engine::Entity& BuildStageDot(engine::World& w);
-engine::Entity& BuildStageMarker(engine::World& w);
-
 }  // namespace ui
