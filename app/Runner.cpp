@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/LevelWatch.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/World.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/DefaultServices.h"
+#include "game/core/A.h"
+#include "game/core/LevelSpawner.h"
 
 using namespace engine;
 
@@ -60,6 +63,9 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
 
   std::optional<AutoplayRun> autoplay;
   if (o.autoplay) autoplay.emplace(o, std::cout, hooks);
+  // A scripted run prints each level's result, and the one it leaves unfinished.
+  std::optional<LevelWatch> scripted;
+  if (!o.script.empty() && !o.autoplay) scripted.emplace();
 
   World world;
   AddContentSystems(world, *display);
@@ -89,6 +95,8 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
     display->Present();
     if (world.quitRequested() || (scriptEnded && !o.frames)) break;
     if (autoplay && autoplay->AfterStep(world)) break;
+    if (scripted && scripted->AfterStep() == LevelWatch::Change::Ended)
+      std::cout << FormatResultLine(scripted->current()) << std::endl;
     if (!o.headless && Time::targetFrameRate > 0) {
       // vsync usually paces us; this keeps the 60-frame target when it does not.
       auto budget = std::chrono::duration<float>(1.0f / Time::targetFrameRate);
@@ -97,6 +105,10 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
     }
   }
   if (autoplay) autoplay->PrintSummary();
+  if (scripted && scripted->playing()) {
+    scripted->current().finishBudget = A::LS().playerBudget;
+    std::cout << FormatResultLine(scripted->current(), false) << std::endl;
+  }
   world.NotifyQuit();
   return 0;
 }
