@@ -1,4 +1,5 @@
-// The frame loop: input, world step, render, screenshot, pacing, in that order.
+// A run's frame: input, world step, render, screenshot, in that order; and the
+// desktop loop that calls it with the measured frame time and paces it.
 #include "app/Runner.h"
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerScript.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/scene/World.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/DefaultServices.h"
@@ -21,6 +23,18 @@
 #include "game/core/LevelSpawner.h"
 
 using namespace engine;
+
+struct GameRun {
+  Options options;
+  PointerScript script;
+  size_t scriptCursor = 0;
+  std::unique_ptr<Display> display;
+  std::optional<AutoplayRun> autoplay;
+  std::optional<LevelWatch> scripted;  // a scripted run prints each level's result
+  std::unique_ptr<World> world;
+  int frame = 0;  // frames count from 0, for scripts, --at-frame and --frames alike
+  int exitCode = 0;
+};
 
 namespace {
 
@@ -31,72 +45,99 @@ std::string StartScene(const Options& o) {
   return "";
 }
 
-bool StopAfter(const Options& o, int frame) { return o.frames && frame >= *o.frames; }
-
 }  // namespace
 
-int RunGame(const Options& o, const AutoplayHooks& hooks) {
-  PointerScript script;
+void GameRunDeleter::operator()(GameRun* run) const { delete run; }
+
+GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode) {
+  GameRunPtr run(new GameRun);
+  run->options = o;
   if (!o.script.empty()) {
-    script = LoadPointerScript(o.script);
-    if (!script.ok()) {
-      Log::Error(o.script + ":" + std::to_string(script.errorLine) + ": " + script.error);
-      return 2;
+    run->script = LoadPointerScript(o.script);
+    if (!run->script.ok()) {
+      Log::Error(o.script + ":" + std::to_string(run->script.errorLine) + ": " + run->script.error);
+      exitCode = 2;
+      return nullptr;
     }
   }
-  size_t scriptCursor = 0;
   if (o.seed) SeedAll(*o.seed);
-  Services::Use(MakeDefaultServices(ResolveDataDir(o.dataDir)));
+  Services::Use(AdaptServicesToPlatform(MakeDefaultServices(ResolveDataDir(o.dataDir))));
   RegisterContent();
 
   DisplayOptions displayOptions;
   displayOptions.width = o.width;
   displayOptions.height = o.height;
-  std::unique_ptr<Display> display =
-      o.headless ? CreateHeadlessDisplay(displayOptions) : CreateWindowDisplay(displayOptions);
-  if (!display) {
+  run->display = o.headless ? CreateHeadlessDisplay(displayOptions) : CreateWindowDisplay(displayOptions);
+  if (!run->display) {
     Log::Error("no display could be opened; try --headless");
-    return 1;
+    exitCode = 1;
+    return nullptr;
   }
   Input::Reset();
-  Input::SetScreenSize(o.width, o.height);
+  Input::SetScreenSize(run->display->width(), run->display->height());
 
-  std::optional<AutoplayRun> autoplay;
-  if (o.autoplay) autoplay.emplace(o, std::cout, hooks);
-  // A scripted run prints each level's result, and the one it leaves unfinished.
-  std::optional<LevelWatch> scripted;
-  if (!o.script.empty() && !o.autoplay) scripted.emplace();
+  if (o.autoplay) run->autoplay.emplace(o, std::cout, hooks);
+  if (!o.script.empty() && !o.autoplay) run->scripted.emplace();
 
-  World world;
-  AddContentSystems(world, *display);
+  run->world = std::make_unique<World>();
+  AddContentSystems(*run->world, *run->display);
   std::string scene = StartScene(o);
   if (scene.empty()) Scenes::Register(scene = "Empty", [](World&) {});
-  if (!world.LoadSceneNow(scene)) return 2;
+  if (!run->world->LoadSceneNow(scene)) {
+    exitCode = 2;
+    return nullptr;
+  }
+  return run;
+}
 
+bool StepGame(GameRun& run, float dt) {
+  const Options& o = run.options;
+  Display& display = *run.display;
+  World& world = *run.world;
+  if (o.frames && run.frame >= *o.frames) return false;
+  if (display.isHeadless()) dt = 1.0f / 60.0f;
+  Input::BeginFrame(dt);
+  if (!display.PollEvents()) return false;
+  bool scriptEnded = FeedScriptFrame(run.script, run.scriptCursor, run.frame);
+  bool wantPicture = !display.isHeadless() || run.frame == o.atFrame;
+  world.SetRenderingEnabled(wantPicture && display.BeginRender());
+  if (run.autoplay) run.autoplay->BeforeStep(world);
+  world.Step(dt);
+  if (run.frame == o.atFrame && !display.Capture(o.screenshot)) {
+    run.exitCode = 1;
+    return false;
+  }
+  display.Present();
+  ++run.frame;
+  if (run.scripted && run.scripted->AfterStep() == LevelWatch::Change::Ended)
+    std::cout << FormatResultLine(run.scripted->current()) << std::endl;
+  if (world.quitRequested() || (scriptEnded && !o.frames)) return false;
+  if (run.autoplay && run.autoplay->AfterStep(world)) return false;
+  return true;
+}
+
+int EndGame(GameRun& run) {
+  if (run.exitCode != 0) return run.exitCode;  // a failed screenshot ends the run at once
+  if (run.autoplay) run.autoplay->PrintSummary();
+  if (run.scripted && run.scripted->playing()) {  // the level the script left unfinished
+    run.scripted->current().finishBudget = A::LS().playerBudget;
+    std::cout << FormatResultLine(run.scripted->current(), false) << std::endl;
+  }
+  run.world->NotifyQuit();
+  return run.exitCode;
+}
+
+int RunGame(const Options& o, const AutoplayHooks& hooks) {
+  int exitCode = 0;
+  GameRunPtr run = StartGame(o, hooks, exitCode);
+  if (!run) return exitCode;
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  const float fixedFrame = 1.0f / 60.0f;
-  // Frames count from 0, for scripts, --at-frame and --frames alike.
-  for (int frame = 0; !StopAfter(o, frame); ++frame) {
-    float dt = fixedFrame;
-    if (!o.headless) {
-      auto now = Clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-    }
-    Input::BeginFrame(dt);
-    if (!display->PollEvents()) break;
-    bool scriptEnded = FeedScriptFrame(script, scriptCursor, frame);
-    bool wantPicture = !display->isHeadless() || frame == o.atFrame;
-    world.SetRenderingEnabled(wantPicture && display->BeginRender());
-    if (autoplay) autoplay->BeforeStep(world);
-    world.Step(dt);
-    if (frame == o.atFrame && !display->Capture(o.screenshot)) return 1;
-    display->Present();
-    if (world.quitRequested() || (scriptEnded && !o.frames)) break;
-    if (autoplay && autoplay->AfterStep(world)) break;
-    if (scripted && scripted->AfterStep() == LevelWatch::Change::Ended)
-      std::cout << FormatResultLine(scripted->current()) << std::endl;
+  for (;;) {
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    if (!StepGame(*run, dt)) break;
     if (!o.headless && Time::targetFrameRate > 0) {
       // vsync usually paces us; this keeps the 60-frame target when it does not.
       auto budget = std::chrono::duration<float>(1.0f / Time::targetFrameRate);
@@ -104,11 +145,5 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
       if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
   }
-  if (autoplay) autoplay->PrintSummary();
-  if (scripted && scripted->playing()) {
-    scripted->current().finishBudget = A::LS().playerBudget;
-    std::cout << FormatResultLine(scripted->current(), false) << std::endl;
-  }
-  world.NotifyQuit();
-  return 0;
+  return EndGame(*run);
 }
