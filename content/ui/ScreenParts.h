@@ -10,7 +10,5 @@ void BuildMenu(engine::World& w, engine::Transform& canvas, CanvasController& cc
 void BuildHud(engine::World& w, engine::Transform& canvas, CanvasController& cc);
 void BuildPausePanel(engine::World& w, engine::Transform& canvas, CanvasController& cc);
 void BuildResultScreens(engine::World& w, engine::Transform& canvas, CanvasController& cc);
-// The frame-rate label of the developer build, over every screen.
-void BuildFpsLabel(engine::World& w, engine::Transform& canvas);
 
 }  // namespace ui

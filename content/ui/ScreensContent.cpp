@@ -4,12 +4,30 @@
 
 #include "content/devpanel/SettingsPanelContent.h"
 #include "content/ui/ScreenParts.h"
+#include "content/ui/UiKit.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/devpanel/DevHost.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/FormatTxt.h"
+#include "game/ui/FpsCounter.h"
 
 using namespace engine;
+
+namespace {
+
+// The developer build's frame-rate label: a small card in the lower left corner, over
+// every screen, written about once a second by the FPS counter.
+void BuildFpsLabel(World& w, Transform& canvas) {
+  Entity& card = ui::Place(w, canvas, "Fps", {0, 0}, {52, 18}, {92, 28});
+  ui::Rounded(card, ui::kCard, 10);
+  FormatTxt& label = card.AddComponent<FormatTxt>();
+  label.format = "(data) FPS";
+  label.txt = &ui::Label(w, card, "", 16, ui::kWhite);
+  card.AddComponent<FpsCounter>().fps = &label;
+}
+
+}  // namespace
 
 void BuildScreens(World& world) {
   Entity& canvas = world.CreateEntity("Canvas");
@@ -20,5 +38,5 @@ void BuildScreens(World& world) {
   ui::BuildResultScreens(world, canvas.transform(), cc);
   ui::BuildPausePanel(world, canvas.transform(), cc);
   BuildSettingsPanel(world, &canvas.transform());
-  if (DevHost::isEditor) ui::BuildFpsLabel(world, canvas.transform());
+  if (DevHost::isEditor) BuildFpsLabel(world, canvas.transform());
 }
