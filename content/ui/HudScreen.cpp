@@ -14,20 +14,23 @@ namespace ui {
 
 namespace {
 
-constexpr float kTopRow = -62;  // centre line of the HUD's top row, from the top edge
+constexpr float kTopRow = -62;     // centre line of the HUD's top row, from the top edge
+constexpr float kMarkerSide = 46;  // the level bar's level markers
 
 // A level marker at the end of the bar: a circle with the level's number.
 Text& AddLevelMarker(World& w, Transform& bar, const char* name, float x, Color fill, Color ink, Image** circle) {
-  Entity& marker = Place(w, bar, name, {0.5f, 0.5f}, {x, 0}, {54, 54});
+  Entity& marker = Place(w, bar, name, {0.5f, 0.5f}, {x, 0}, {kMarkerSide, kMarkerSide});
   *circle = &Rounded(marker, fill);
   Drop(marker, 3, 0.3f);
-  return Label(w, marker, "", 26, ink);
+  return Label(w, marker, "", 22, ink);
 }
 
 // The run's progress toward the finish line: a track from the current level's marker
 // to the next one's, filled in yellow behind a white dot that travels along it.
 LevelBar& AddLevelBar(World& w, Transform& hud) {
-  constexpr float kMarkerX = 82, kTrackWidth = 2 * (kMarkerX - 27);  // the track spans the gap between the markers
+  // The markers stay clear of the balance and the pause button down to a 360 × 800 screen;
+  // the track spans the gap between them.
+  constexpr float kMarkerX = 70, kTrackWidth = 2 * (kMarkerX - kMarkerSide / 2);
   Entity& e = Place(w, hud, "LevelBar", {0.5f, 1}, {0, kTopRow}, {300, 60});
   LevelBar& bar = e.AddComponent<LevelBar>();
   Entity& track = Place(w, e.transform(), "Track", {0.5f, 0.5f}, {}, {kTrackWidth, 16});
