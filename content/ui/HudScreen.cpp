@@ -44,7 +44,7 @@ LevelBar& AddLevelBar(World& w, Transform& hud) {
   bar.scrImg = &fillImg;
   Image* circle = nullptr;
   bar.curLvlTxt = &AddLevelMarker(w, e.transform(), "LevelMarker", -kMarkerX, kAccent, kInk, &circle);
-  bar.nxtLvlTxt = &AddLevelMarker(w, e.transform(), "NextLevelMarker", kMarkerX, {1, 1, 1, 0.4f}, kWhite, &circle);
+  bar.nxtLvlTxt = &AddLevelMarker(w, e.transform(), "NextLevelMarker", kMarkerX, kQuiet, kWhite, &circle);
   bar.nxtLvlImg = circle;
   Entity& dot = Place(w, e.transform(), "Dot", {0.5f, 0.5f}, {-kTrackWidth / 2, 0}, {24, 24});
   bar.scrPtrImg = &Rounded(dot, kWhite);
@@ -57,7 +57,7 @@ FormatTxt& AddBalance(World& w, Transform& hud) {
   Rounded(pill, kCard, 20);
   Drop(pill, 4, 0.3f);
   Entity& caption = Place(w, pill.transform(), "Caption", {0.5f, 1}, {0, -15}, {124, 18});
-  Label(w, caption, "BALANCE", 15, kMuted);
+  Label(w, caption, "BALANCE", 16, kMuted);
   Entity& value = Place(w, pill.transform(), "Value", {0.5f, 0}, {0, 22}, {124, 36});
   FormatTxt& label = value.AddComponent<FormatTxt>();
   label.txt = &Label(w, value, "$0", 30, kAccent);

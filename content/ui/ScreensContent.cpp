@@ -1,5 +1,6 @@
 // The canvas and its screens, in drawing order: HUD, menu, result screens, pause,
-// the developer settings panel; in the developer build, the frame-rate label on top.
+// the settings panel (the player's, or the developer's in the development build); in the
+// development build, the frame-rate label on top.
 #include "content/ui/ScreensContent.h"
 
 #include "content/devpanel/SettingsPanelContent.h"
@@ -37,6 +38,13 @@ void BuildScreens(World& world) {
   ui::BuildMenu(world, canvas.transform(), cc);
   ui::BuildResultScreens(world, canvas.transform(), cc);
   ui::BuildPausePanel(world, canvas.transform(), cc);
-  BuildSettingsPanel(world, &canvas.transform());
-  if (DevHost::isEditor) BuildFpsLabel(world, canvas.transform());
+  // The player's settings in the game; the developer's saved-data panel in the
+  // development build, where Settings opens it instead, with the frame rate over all.
+  if (DevHost::isEditor) {
+    BuildSettingsPanel(world, &canvas.transform());
+    BuildFpsLabel(world, canvas.transform());
+  } else {
+    ui::BuildPlayerSettings(world, canvas.transform());
+    BuildErrorOverlay(world);
+  }
 }
