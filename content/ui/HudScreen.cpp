@@ -37,9 +37,7 @@ LevelBar& AddLevelBar(World& w, Transform& hud) {
   bar.bgImg = &Rounded(track, kCard);
   Drop(track, 3, 0.3f);
   Entity& fill = Place(w, e.transform(), "Fill", {0.5f, 0.5f}, {}, {kTrackWidth, 16});
-  Image& fillImg = Rounded(fill, kAccent);
-  fillImg.type = ImageType::Filled;
-  fillImg.fillMethod = FillMethod::Horizontal;
+  Image& fillImg = RoundedFill(fill, kAccent, FillMethod::Horizontal);
   fillImg.fillAmount = 0;
   bar.scrImg = &fillImg;
   Image* circle = nullptr;
