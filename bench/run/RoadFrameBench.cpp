@@ -90,4 +90,26 @@ void BM_MainSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneFrame)->Iterations(1500);
 
+// The fixed physics step of the main scene alone while the road moves: the road
+// slides over one tile length and back to the start, so the same contents stay in view.
+void BM_RoadFixedStep(benchmark::State& state) {
+  UseServices();
+  engine::World world;
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(world);
+  world.LoadSceneNow("Main");
+  world.Step(kFrame);
+  GameController::State = GameState::Playing;
+  engine::Transform& road = world.FindObjectOfType<TileGenerator>()->transform();
+  engine::Vec3 start = road.position();
+  constexpr int kStepsPerTile = 40;  // 10 units at 12 units a second, 0.02 s a step
+  int step = 0;
+  for (auto _ : state) {
+    road.SetPosition(start - engine::Vec3{0, 0, 0.24f * float(step % kStepsPerTile)});
+    physics.FixedStep(world);
+    ++step;
+  }
+  GameController::State = GameState::Starting;
+}
+BENCHMARK(BM_RoadFixedStep)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
