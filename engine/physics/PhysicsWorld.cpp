@@ -64,11 +64,13 @@ void PhysicsWorld::Add(Rigidbody& rb) {
   rb.physics_ = this;
   rb.proxy_ = b.get();
   backend_->bodies.push_back(std::move(b));
+  backend_->bodiesChanged = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& rb) {
   if (rb.physics_ != this) return;
   backend_->RemoveBody(rb.proxy_);
+  backend_->bodiesChanged = true;
   rb.physics_ = nullptr;
   rb.proxy_ = nullptr;
 }
@@ -76,12 +78,12 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
 void PhysicsWorld::FixedStep(World&) {
   PhysicsBackend& be = *backend_;
   be.Refresh();
-  be.PlaceStandalone(false);
+  be.PlaceStaticSolids();
   be.TeleportMovedBodies();
   be.PrepareBodies(gravity_);
   be.world.stepSimulation(Time::fixedDeltaTime, 0);
   be.FinishBodies();
-  be.PlaceStandalone(true);
+  be.PlaceVolumes();
   be.ScanTriggers(be.scanned);
   TriggerEvents events = std::move(be.events);
   be.contacts.Update(be.scanned, events);
