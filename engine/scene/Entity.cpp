@@ -33,6 +33,7 @@ void Entity::ForEachDescendant(const std::function<void(Entity&)>& fn) {
 
 void Entity::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  ++world_->hierarchyStamp_;
   bool wasActive = activeInHierarchy_;
   activeSelf_ = active;
   OnHierarchyActivationChanged(wasActive);

@@ -151,6 +151,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Quat r = rotation();
   Vec3 s = lossyScale();
   bool wasActive = entity_->activeInHierarchy();
+  ++entity_->world().hierarchyStamp_;
   if (parent_) parent_->RemoveChild(this);
   else entity_->world().RemoveRoot(*entity_);
   parent_ = newParent;

@@ -51,6 +51,7 @@ double World::GameTime() { return current ? current->gameTime_ : 0.0; }
 Entity& World::CreateEntity(std::string name, Transform* parent) {
   auto e = std::make_unique<Entity>(*this, std::move(name));
   Entity& ref = *e;
+  ++hierarchyStamp_;
   entities_.push_back(std::move(e));
   roots_.push_back(&ref.transform());
   if (parent) {
@@ -66,6 +67,7 @@ void World::RemoveRoot(Entity& e) {
 }
 
 void World::OnComponentAttached(Component& c) {
+  ++hierarchyStamp_;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     pendingStart_.push_back(b);
     b->registered_ = true;

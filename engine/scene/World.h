@@ -96,6 +96,9 @@ class World {
   void RunGuiPass();
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Bumped when an entity is created, reparented or (de)activated or gets a component:
+  // layout passes that skip hidden entities redo everything when it moved.
+  uint64_t hierarchyStamp() const { return hierarchyStamp_; }
   // Sends OnApplicationQuit to every behaviour.
   void NotifyQuit();
 
@@ -167,6 +170,7 @@ class World {
   bool listsDirty_ = false;
   bool renderingEnabled_ = false;
   bool quitRequested_ = false;
+  uint64_t hierarchyStamp_ = 1;
   float fixedAccumulator_ = 0;
   double gameTime_ = 0;
   RoutineId nextRoutineId_ = 1;
