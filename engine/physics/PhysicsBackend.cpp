@@ -81,6 +81,7 @@ void PhysicsBackend::Refresh() {
   // Which body a collider joins changes only when a body comes or goes.
   bool lookUpBodies = bodiesChanged;
   bodiesChanged = false;
+  topologyChanged = false;
   for (auto& p : colliders) {
     Collider& c = *p->collider;
     BodyProxy* want = p->body;

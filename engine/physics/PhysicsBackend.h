@@ -88,6 +88,8 @@ struct PhysicsBackend {
   int sweepAxis = 2;
   // A rigid body came or went since the last step: colliders look up their body again.
   bool bodiesChanged = true;
+  // A collider or body registered or left since the last Refresh.
+  bool topologyChanged = true;
   TriggerContacts contacts;
   // Lists reused from step to step, so a steady step allocates nothing. Taken out while
   // in use.

@@ -52,6 +52,7 @@ Entity& World::CreateEntity(std::string name, Transform* parent) {
   auto e = std::make_unique<Entity>(*this, std::move(name));
   Entity& ref = *e;
   ++hierarchyStamp_;
+  ++createdCount_;
   entities_.push_back(std::move(e));
   roots_.push_back(&ref.transform());
   if (parent) {
@@ -459,6 +460,7 @@ void World::Step(float dt) {
     if (b && b->enabled_ && b->entity_->activeInHierarchy()) b->LateUpdate();
   }
   RunDestroys();
+  for (auto& s : systems_) s->EndFrame(*this);
   if (renderingEnabled_)
     for (auto& s : systems_) s->Render(*this);
   if (!pendingScene_.empty()) DoSceneLoad();

@@ -28,6 +28,8 @@ class WorldSystem {
  public:
   virtual ~WorldSystem() = default;
   virtual void FixedStep(World&) {}
+  // After the frame's destroys, before rendering: work for what this frame created.
+  virtual void EndFrame(World&) {}
   virtual void Render(World&) {}
 };
 
@@ -45,6 +47,8 @@ class World {
   static double GameTime();
 
   Entity& CreateEntity(std::string name = "Entity", Transform* parent = nullptr);
+  // How many entities this world has created so far.
+  uint64_t createdCount() const { return createdCount_; }
   void Destroy(Entity& entity, float delay = 0);
   void Destroy(Component& component, float delay = 0);
 
@@ -171,6 +175,7 @@ class World {
   bool renderingEnabled_ = false;
   bool quitRequested_ = false;
   uint64_t hierarchyStamp_ = 1;
+  uint64_t createdCount_ = 0;
   float fixedAccumulator_ = 0;
   double gameTime_ = 0;
   RoutineId nextRoutineId_ = 1;
