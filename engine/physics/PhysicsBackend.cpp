@@ -202,12 +202,16 @@ void PhysicsBackend::BuildBody(BodyProxy& b) {
   body.setAngularVelocity(ToBt(rb.angularVelocity));
   b.pulledVelocity = rb.velocity;
   b.pulledAngular = rb.angularVelocity;
-  world.addRigidBody(&body, b.solids.empty() ? 0 : group, b.solids.empty() ? 0 : MaskOf(group));
+  if (!b.solids.empty()) {
+    world.addRigidBody(&body, group, MaskOf(group));
+    b.inWorld = true;
+  }
   b.built = true;
 }
 
 void PhysicsBackend::DropBody(BodyProxy& b) {
-  if (b.body) world.removeRigidBody(b.body.get());
+  if (b.inWorld) world.removeRigidBody(b.body.get());
+  b.inWorld = false;
   b.body.reset();
   b.shape.reset();
   b.childShapes.clear();

@@ -1,7 +1,8 @@
 // Private to the physics module: the Bullet world and the per-component proxies that
 // mirror colliders and rigid bodies into it. Only engine/physics/*.cpp include this.
 // A body's solid colliders are children of the body's compound shape; a solid without
-// a body is a static Bullet object. Triggers never push, so they stay out of the Bullet
+// a body is a static Bullet object. A body with no solid touches nothing: it stays out
+// of the Bullet world and is moved by Bullet's own per-body integration. Triggers never push, so they stay out of the Bullet
 // world: the trigger scan sweeps every volume itself, and moving a road of triggers
 // costs no broadphase work.
 #pragma once
@@ -63,6 +64,7 @@ struct BodyProxy {
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btRigidBody> body;
+  bool inWorld = false;  // false for a body with no solid volume
   uint64_t seenStamp = 0;  // transform stamp the body last agreed with
   btTransform preStep;
   bool movedByCode = false;  // MovePosition applied this step
@@ -105,6 +107,8 @@ struct PhysicsBackend {
   // Bodies whose transform was changed by code since the step are moved to it.
   void TeleportMovedBodies();
   void PrepareBodies(Vec3 gravity);
+  // The step of the Bullet world, then of the bodies outside it.
+  void StepBodies(float dt);
   void FinishBodies();
   // Every volume's placement and bounds as they are now: standalone ones from their
   // transforms, a body's solids from the body.

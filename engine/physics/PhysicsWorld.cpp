@@ -87,7 +87,7 @@ void PhysicsWorld::FixedStep(World&) {
   be.PlaceStaticSolids();
   be.TeleportMovedBodies();
   be.PrepareBodies(gravity_);
-  be.world.stepSimulation(Time::fixedDeltaTime, 0);
+  be.StepBodies(Time::fixedDeltaTime);
   be.FinishBodies();
   be.PlaceVolumes();
   be.ScanTriggers(be.scanned);
