@@ -30,10 +30,16 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Camera* Camera::main() {
-  auto cams = allCameras();
-  for (Camera* c : cams)
-    if (c->entity().CompareTag("MainCamera")) return c;
-  return cams.empty() ? nullptr : cams.front();
+  // The lowest depth wins, the earliest made among equals: what allCameras' order gives,
+  // without building the list (this is asked many times a frame).
+  World* w = World::CurrentOrNull();
+  Camera *tagged = nullptr, *any = nullptr;
+  for (Camera* c : Registry()) {
+    if (&c->world() != w || !c->isActiveAndEnabled()) continue;
+    if (!any || c->depth < any->depth) any = c;
+    if (c->entity().CompareTag("MainCamera") && (!tagged || c->depth < tagged->depth)) tagged = c;
+  }
+  return tagged ? tagged : any;
 }
 
 int Camera::pixelWidth() const { return Screen::width; }
@@ -42,7 +48,11 @@ float Camera::aspect() const { return float(pixelWidth()) / float(std::max(pixel
 
 Mat4 Camera::worldToCameraMatrix() const {
   const Transform& t = transform();
-  return Inverse(Mat4::TRS(t.position(), t.rotation(), Vec3::One()));
+  if (uint64_t stamp = t.changeStamp(); stamp != viewStamp_) {
+    view_ = Inverse(Mat4::TRS(t.position(), t.rotation(), Vec3::One()));
+    viewStamp_ = stamp;
+  }
+  return view_;
 }
 
 Mat4 Camera::projectionMatrix() const {

@@ -245,6 +245,7 @@ void World::RunDestroys() {
 }
 
 void World::DestroyEntityNow(Entity& root) {
+  ++hierarchyStamp_;
   std::vector<Entity*> subtree{&root};
   root.ForEachDescendant([&](Entity& e) { subtree.push_back(&e); });
   for (Entity* e : subtree) e->destroying_ = true;
@@ -271,6 +272,7 @@ void World::DestroyEntityNow(Entity& root) {
 }
 
 void World::DestroyComponentNow(Component& c) {
+  ++hierarchyStamp_;
   c.destroying_ = true;
   if (c.enableSent_) {
     c.enableSent_ = false;

@@ -100,8 +100,9 @@ class World {
   void RunGuiPass();
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-  // Bumped when an entity is created, reparented or (de)activated or gets a component:
-  // layout passes that skip hidden entities redo everything when it moved.
+  // Bumped when an entity is created, reparented, reordered, (de)activated or destroyed,
+  // or a component is attached or destroyed: what a walk over the active entities finds
+  // can only have changed when it moved.
   uint64_t hierarchyStamp() const { return hierarchyStamp_; }
   // Sends OnApplicationQuit to every behaviour.
   void NotifyQuit();
