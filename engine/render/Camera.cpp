@@ -56,11 +56,17 @@ Mat4 Camera::worldToCameraMatrix() const {
 }
 
 Mat4 Camera::projectionMatrix() const {
+  Lens lens{orthographic, orthographicSize, fieldOfView, aspect(), nearClipPlane, farClipPlane};
+  if (hasProjection_ && lens == lens_) return projection_;
   if (orthographic) {
-    float h = orthographicSize, w = h * aspect();
-    return Mat4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    float h = orthographicSize, w = h * lens.aspect;
+    projection_ = Mat4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  } else {
+    projection_ = Mat4::Perspective(fieldOfView, lens.aspect, nearClipPlane, farClipPlane);
   }
-  return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  lens_ = lens;
+  hasProjection_ = true;
+  return projection_;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

@@ -56,6 +56,15 @@ class Camera : public Component {
   // many points a frame inverts the camera's placement once.
   mutable Mat4 view_;
   mutable uint64_t viewStamp_ = 0;
+  // The last projection and what it was made from.
+  struct Lens {
+    bool orthographic;
+    float size, fieldOfView, aspect, nearClip, farClip;
+    bool operator==(const Lens&) const = default;
+  };
+  mutable Lens lens_{};
+  mutable Mat4 projection_;
+  mutable bool hasProjection_ = false;
 };
 
 }  // namespace engine
