@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/RoutineFrames.h"
+
 namespace engine {
 
 // Shared by a root routine and the routines it awaits: the stack of frames and
@@ -30,6 +32,9 @@ class Routine {
  public:
   struct promise_type {
     RoutineState* state = nullptr;
+    // Frames come from kept memory (see RoutineFrames.h).
+    static void* operator new(std::size_t bytes) { return AllocateRoutineFrame(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) { FreeRoutineFrame(frame, bytes); }
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {

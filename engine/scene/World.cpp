@@ -246,26 +246,32 @@ void World::RunDestroys() {
 
 void World::DestroyEntityNow(Entity& root) {
   ++hierarchyStamp_;
-  std::vector<Entity*> subtree{&root};
-  root.ForEachDescendant([&](Entity& e) { subtree.push_back(&e); });
-  for (Entity* e : subtree) e->destroying_ = true;
+  // The subtree goes on a kept scratch stack (no allocation), read by index, since a
+  // callback may destroy more and grow it.
+  std::vector<Entity*>& subtree = destroyScratch_;
+  const size_t base = subtree.size();
+  subtree.push_back(&root);
+  root.ForEachDescendant([this](Entity& e) { destroyScratch_.push_back(&e); });
+  const size_t end = subtree.size();
+  for (size_t k = base; k < end; ++k) subtree[k]->destroying_ = true;
   // By index: a callback may add a component to an entity that is going.
-  for (Entity* e : subtree)
-    for (size_t i = 0; i < e->components_.size(); ++i) {
-      Component& c = *e->components_[i];
+  for (size_t k = base; k < end; ++k)
+    for (size_t i = 0; i < subtree[k]->components_.size(); ++i) {
+      Component& c = *subtree[k]->components_[i];
       c.destroying_ = true;
       if (c.enableSent_) {
         c.enableSent_ = false;
         c.OnDisable();
       }
     }
-  for (Entity* e : subtree)
-    for (size_t i = 0; i < e->components_.size(); ++i) {
-      Component& c = *e->components_[i];
+  for (size_t k = base; k < end; ++k)
+    for (size_t i = 0; i < subtree[k]->components_.size(); ++i) {
+      Component& c = *subtree[k]->components_[i];
       c.destroying_ = true;
       if (auto* b = dynamic_cast<Behaviour*>(&c)) StopAllRoutines(*b);
       if (c.awoken_) c.OnDestroy();
     }
+  subtree.resize(base);
   SweepRoutines();
   FreeEntity(root);
   listsDirty_ = true;
@@ -328,7 +334,13 @@ RoutineId World::StartRoutine(Behaviour& owner, Routine routine) {
   }
   Routine::Handle h = routine.Release();
   if (!h) return 0;
-  auto entry = std::make_unique<RoutineEntry>();
+  std::unique_ptr<RoutineEntry> entry;
+  if (spareRoutines_.empty()) {
+    entry = std::make_unique<RoutineEntry>();
+  } else {
+    entry = std::move(spareRoutines_.back());
+    spareRoutines_.pop_back();
+  }
   entry->id = nextRoutineId_++;
   entry->owner = Ref<Behaviour>(&owner);
   entry->root = h;
@@ -363,11 +375,21 @@ int World::routineCount() const {
 void World::SweepRoutines() {
   // Destroying the root frame destroys the frames it awaits, through their Routine
   // objects. A finished root waits at its final suspension point until freed here.
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
-    if (!r->dead) return false;
+  // Ended entries are kept for the next start, their frame stacks keeping their room.
+  bool anyDead = false;
+  for (std::unique_ptr<RoutineEntry>& r : routines_) {
+    if (!r->dead) continue;
     r->root.destroy();
-    return true;
-  });
+    std::vector<std::coroutine_handle<>> stack = std::move(r->state.stack);
+    stack.clear();
+    r->state = RoutineState{};
+    r->state.stack = std::move(stack);
+    r->owner.Reset();
+    r->dead = false;
+    spareRoutines_.push_back(std::move(r));
+    anyDead = true;
+  }
+  if (anyDead) std::erase(routines_, nullptr);
 }
 
 void World::RunRoutines() {
@@ -400,9 +422,13 @@ void World::RunStarts() {
     return !b || b->IsDestroying() || (b->isActiveAndEnabled() && b->awoken_);
   });
   if (!anyReady) return;
-  auto pending = std::move(pendingStart_);
+  // Three kept lists take turns (the batch, the kept ones, those added during Start), so
+  // a frame that starts behaviours allocates nothing once they have grown.
+  std::vector<Behaviour*>& pending = startBatch_;
+  std::vector<Behaviour*>& keep = startKeep_;
+  pending.swap(pendingStart_);
   pendingStart_.clear();
-  std::vector<Behaviour*> keep;
+  keep.clear();
   for (size_t i = 0; i < pending.size(); ++i) {
     Behaviour* b = pending[i];
     if (!b || b->IsDestroying()) continue;
@@ -418,7 +444,8 @@ void World::RunStarts() {
   }
   // Behaviours added during Start go after the kept ones.
   keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-  pendingStart_ = std::move(keep);
+  pendingStart_.swap(keep);
+  pending.clear();
 }
 
 void World::RunFixedSteps() {

@@ -167,7 +167,13 @@ class World {
   std::vector<Transform*> roots_;
   std::vector<Behaviour*> behaviours_;    // started, in start order
   std::vector<Behaviour*> pendingStart_;  // waiting for Start
+  std::vector<Behaviour*> startBatch_, startKeep_;  // RunStarts' kept lists
+  // Scratch stacks of activation and destruction, kept so they allocate nothing.
+  std::vector<Component*> activationComponents_;
+  std::vector<Transform*> activationChildren_;
+  std::vector<Entity*> destroyScratch_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<Ref<Component>> awakeQueue_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
