@@ -25,6 +25,14 @@ struct World::RoutineEntry {
 
 World::World() : previous_(current) {
   current = this;
+  // Room for the routines of a busy scene, made now rather than mid-run.
+  constexpr int kKeptRoutines = 64;
+  routines_.reserve(kKeptRoutines);
+  spareRoutines_.reserve(kKeptRoutines);
+  for (int i = 0; i < kKeptRoutines; ++i) {
+    spareRoutines_.push_back(std::make_unique<RoutineEntry>());
+    spareRoutines_.back()->state.stack.reserve(4);
+  }
   Time::time = Time::unscaledTime = Time::fixedTime = 0;
   Time::deltaTime = Time::unscaledDeltaTime = 0;
   Time::frameCount = 0;
@@ -223,19 +231,20 @@ void World::RunDestroys() {
       return !p.target || p.due <= gameTime_ + kWaitSlack;
     });
     if (!anyDue) break;
-    std::vector<Object*> due;
-    std::vector<PendingDestroy> later;
+    // Kept lists: the due ones, and those still waiting, which become the pending list.
+    std::vector<Ref<Object>>& due = dueScratch_;
+    std::vector<PendingDestroy>& later = laterScratch_;
+    due.clear();
+    later.clear();
     for (auto& p : pendingDestroy_) {
-      Object* o = p.target.Get();
-      if (!o) continue;
-      if (p.due <= gameTime_ + kWaitSlack) due.push_back(o);
+      if (!p.target.Get()) continue;
+      if (p.due <= gameTime_ + kWaitSlack) due.push_back(p.target);
       else later.push_back(p);
     }
-    pendingDestroy_ = std::move(later);
+    pendingDestroy_.swap(later);
     if (due.empty()) break;
-    std::vector<Ref<Object>> refs(due.begin(), due.end());
-    for (auto& r : refs) {
-      Object* o = r.Get();
+    for (size_t i = 0; i < due.size(); ++i) {
+      Object* o = due[i].Get();
       if (!o || o->IsDestroying()) continue;
       if (auto* e = dynamic_cast<Entity*>(o)) DestroyEntityNow(*e);
       else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(*c);

@@ -172,6 +172,8 @@ class World {
   std::vector<Component*> activationComponents_;
   std::vector<Transform*> activationChildren_;
   std::vector<Entity*> destroyScratch_;
+  std::vector<Ref<Object>> dueScratch_;
+  std::vector<PendingDestroy> laterScratch_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;
   std::vector<PendingDestroy> pendingDestroy_;
