@@ -30,6 +30,13 @@ std::string StartScene(const Options& o) {
 
 bool StopAfter(const Options& o, int frame) { return o.frames && frame >= *o.frames; }
 
+// The frame of the script's first "end", or -1 when it has none.
+int ScriptEndFrame(const PointerScript& script) {
+  for (const ScriptEvent& e : script.events)
+    if (e.kind == ScriptEvent::Kind::End) return e.frame;
+  return -1;
+}
+
 }  // namespace
 
 int RunGame(const Options& o, const AutoplayHooks& hooks) {
@@ -37,7 +44,14 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
   if (!o.script.empty()) {
     script = LoadPointerScript(o.script);
     if (!script.ok()) {
-      Log::Error(o.script + ":" + std::to_string(script.errorLine) + ": " + script.error);
+      Log::Error(script.error);
+      return 2;
+    }
+    // Without --frames the script's end stops the run, so a later screenshot frame never comes.
+    int end = ScriptEndFrame(script);
+    if (!o.screenshot.empty() && !o.frames && end >= 0 && o.atFrame > end) {
+      Log::Error("--at-frame: frame " + std::to_string(o.atFrame) + " is never reached, the script ends at frame " +
+                 std::to_string(end));
       return 2;
     }
   }
@@ -71,6 +85,9 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
   auto last = Clock::now();
   const float fixedFrame = 1.0f / 60.0f;
   // Frames count from 0, for scripts, --at-frame and --frames alike.
+  int exitCode = 0;
+  bool shotTaken = false;
+  int framesRun = 0;
   for (int frame = 0; !StopAfter(o, frame); ++frame) {
     float dt = fixedFrame;
     if (!o.headless) {
@@ -85,8 +102,13 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
     world.SetRenderingEnabled(wantPicture && display->BeginRender());
     if (autoplay) autoplay->BeforeStep(world);
     world.Step(dt);
-    if (frame == o.atFrame && !display->Capture(o.screenshot)) return 1;
+    ++framesRun;
+    if (frame == o.atFrame) {
+      shotTaken = true;
+      if (!display->Capture(o.screenshot)) exitCode = 1;
+    }
     display->Present();
+    if (exitCode != 0) break;
     if (world.quitRequested() || (scriptEnded && !o.frames)) break;
     if (autoplay && autoplay->AfterStep(world)) break;
     if (!o.headless && Time::targetFrameRate > 0) {
@@ -98,5 +120,10 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
   }
   if (autoplay) autoplay->PrintSummary();
   world.NotifyQuit();
-  return 0;
+  if (!o.screenshot.empty() && !shotTaken) {
+    Log::Error("--at-frame: frame " + std::to_string(o.atFrame) + " was never reached, the run ended after " +
+               std::to_string(framesRun) + " frames; " + o.screenshot + " was not written");
+    return 2;
+  }
+  return exitCode;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlFrameTarget.h"
@@ -20,6 +21,7 @@ class HeadlessDisplay final : public Display {
     Input::SetScreenSize(width(), height());
     Screen::width = width();
     Screen::height = height();
+    CatchQuitSignals();
   }
   ~HeadlessDisplay() override {
     if (display_ == EGL_NO_DISPLAY) return;
@@ -33,7 +35,8 @@ class HeadlessDisplay final : public Display {
     eglTerminate(display_);
   }
 
-  bool PollEvents() override { return true; }
+  // SIGINT or SIGTERM end a headless run as closing the window ends a windowed one.
+  bool PollEvents() override { return !QuitSignalled(); }
 
   bool BeginRender() override {
     if (failed_) return false;

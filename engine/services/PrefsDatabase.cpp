@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "engine/core/PrintableText.h"
+
 namespace engine {
 namespace {
 constexpr const char* kSchema =
@@ -23,9 +25,14 @@ OpenResult FromFailure(const sqlite::Failure& failure) {
 
 // Integrity and schema first, so a bad file is set aside exactly as it was found; then
 // the journal mode and sync level. Failure is left set on the first problem.
+// SQLite's report spans lines ("*** in database main ***" and one line a problem): it is
+// joined and cut here, since it goes into a one-line warning.
 void CheckIntegrity(sqlite3* db, sqlite::Failure& failure) {
   std::string check = sqlite::RunConstant(db, "PRAGMA quick_check", failure);
-  if (failure.code == SQLITE_OK && check != "ok") failure = {SQLITE_CORRUPT, "integrity check: " + check};
+  if (failure.code != SQLITE_OK || check == "ok") return;
+  std::string joined;
+  for (char c : check) joined += c == '\n' ? std::string("; ") : std::string(1, c);
+  failure = {SQLITE_CORRUPT, "integrity check: " + Printable(joined, 300)};
 }
 
 void ConfigureJournal(sqlite3* db, bool inMemory, sqlite::Failure& failure) {

@@ -97,17 +97,19 @@ TEST(JsonlAnalytics, RemoteConfigReadinessFollowsTheFile) {
     const char* name;
     std::optional<std::string> file;  // nullopt: no file
     bool ready;
+    int warnings;  // log lines naming the file that are warnings (0 or 1)
+    int lines;     // log lines naming the file
   };
   const Case cases[] = {
-      {"object", R"({"ab_test_key": "B", "other": 2})", true},
-      {"empty object", "{}", true},
-      {"missing", std::nullopt, false},
-      {"malformed", R"({"ab_test_key": )", false},
-      {"empty file", "", false},
-      {"array", R"(["ab_test_key", "B"])", false},
-      {"plain value", "42", false},
-      {"nested a little", nested(20), true},
-      {"nested deep enough to exhaust the stack", nested(200000), false},
+      {"object", R"({"ab_test_key": "B", "other": 2})", true, 0, 0},
+      {"empty object", "{}", true, 0, 0},
+      {"missing: ready at once, without values", std::nullopt, true, 0, 1},
+      {"malformed", R"({"ab_test_key": )", false, 1, 1},
+      {"empty file", "", false, 1, 1},
+      {"array", R"(["ab_test_key", "B"])", false, 1, 1},
+      {"plain value", "42", false, 1, 1},
+      {"nested a little", nested(20), true, 0, 0},
+      {"nested deep enough to exhaust the stack", nested(200000), false, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,9 +122,10 @@ TEST(JsonlAnalytics, RemoteConfigReadinessFollowsTheFile) {
     analytics.Initialize();  // the start-up scene may ask twice
     EXPECT_TRUE(analytics.IsInitialized());
     for (int frame = 0; frame < 120; ++frame) EXPECT_EQ(analytics.IsRemoteConfigReady(), c.ready);
-    EXPECT_EQ(log.CountContaining("remote_config.json"), c.ready ? 0 : 1);
-    if (!c.ready) {
-      EXPECT_EQ(analytics.GetRemoteConfigsContent(), "");
+    EXPECT_EQ(log.CountContaining("remote_config.json"), c.lines);
+    EXPECT_EQ(log.Count(engine::LogKind::Warning), c.warnings);
+    if (!c.ready || !c.file) {
+      EXPECT_EQ(analytics.GetRemoteConfigsContent(), c.ready ? "{}" : "");
       EXPECT_EQ(analytics.GetRemoteConfigValue("ab_test_key", "default"), "default");
     }
   }
