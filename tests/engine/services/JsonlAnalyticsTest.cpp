@@ -1,7 +1,5 @@
 // The file-backed analytics: event lines as written (parsed back while the service is
 // still open), and remote configuration for good, missing and malformed files.
-#include "engine/services/JsonlAnalytics.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/services/JsonlAnalytics.h"
+
+#include "engine/services/RemoteConfigSummary.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -146,4 +147,20 @@ TEST(JsonlAnalytics, RemoteConfigValuesAreTextOfEachKind) {
   json content = json::parse(analytics.GetRemoteConfigsContent());
   EXPECT_EQ(content["ab_test_key"], "B");
   EXPECT_EQ(content.size(), 6u);
+}
+
+TEST(RemoteConfigSummary, ShowsSizeAndKeysWithValuesCut) {
+  std::string many = "{";
+  for (int i = 0; i < 10; ++i)
+    many += std::string(i ? "," : "") + "\"k" + std::to_string(i) + "\":" + std::to_string(i);
+  many += "}";
+  const std::string longValue = R"({"ab_test_key":")" + std::string(100, 'y') + "\"}";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "none"},
+      {"{}", "2 bytes, no keys"},
+      {R"({"ab_test_key":"B","n":3})", R"(25 bytes, 2 keys: ab_test_key="B", n=3)"},
+      {many, "71 bytes, 10 keys: k0=0, k1=1, k2=2, k3=3, k4=4, k5=5, k6=6, k7=7, and 2 more"},
+      {longValue, "118 bytes, 1 key: ab_test_key=\"" + std::string(59, 'y') + "... (102 bytes)"},
+  };
+  for (const auto& [content, summary] : cases) EXPECT_EQ(engine::DescribeRemoteConfig(content), summary) << content;
 }
