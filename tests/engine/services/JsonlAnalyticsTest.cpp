@@ -1,13 +1,13 @@
 // The file-backed analytics: event lines as written (parsed back while the service is
 // still open), and remote configuration for good, missing and malformed files.
+#include "engine/services/JsonlAnalytics.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-
-#include "engine/services/JsonlAnalytics.h"
 
 #include "engine/services/RemoteConfigSummary.h"
 #include "tests/support/LogCapture.h"
