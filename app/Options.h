@@ -13,8 +13,9 @@ enum class AutoplayStyle { Careful, Careless };
 struct Options {
   bool headless = false;
   std::optional<uint64_t> seed;
-  std::optional<int> frames;      // stop after this many frames (set to just past --at-frame
-                                  // for a headless screenshot that nothing else makes go on)
+  // Stop after this many frames; set to just past --at-frame for a headless screenshot
+  // that nothing else makes go on.
+  std::optional<int> frames;
   bool autoplay = false;
   AutoplayStyle autoplayStyle = AutoplayStyle::Careful;
   int levels = 1;                 // with autoplay: levels to play

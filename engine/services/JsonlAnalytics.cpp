@@ -79,7 +79,8 @@ void JsonlAnalytics::ReadRemoteConfig() {
   // A file that is not there (or that cannot be one: a directory, a FIFO, unreadable)
   // cannot arrive later in this run: the configuration is ready at once, with no values.
   switch (read.status) {
-    case TextFile::Status::Read: break;
+    case TextFile::Status::Read:
+      break;
     case TextFile::Status::Absent:
       Log::Info("analytics: no remote configuration (" + file.string() + "); running with defaults");
       break;
