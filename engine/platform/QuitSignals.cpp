@@ -3,6 +3,7 @@
 #include "engine/platform/QuitSignals.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace engine {
 namespace {
@@ -16,9 +17,12 @@ void CatchQuitSignals() {
     struct sigaction action {};
     action.sa_handler = NoteQuitSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;  // a second signal is not caught: a stuck run can still be ended
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM}) {
+      // A signal the parent set to be ignored (a background job's SIGINT) stays ignored, as SDL does.
+      struct sigaction current {};
+      if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        sigaction(signal, &action, nullptr);
+    }
     return true;
   }();
   (void)installed;

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// Installs the handlers (once). The first signal only sets the request; a second one of
-// the same kind ends the process at once, as if no handler were there.
+// Installs the handlers (once), for each signal whose action is still the default. A
+// signal only sets the request, however often it comes (a supervisor may send it to the
+// process and to its group): like SDL's own handlers. SIGKILL still ends a stuck run.
 void CatchQuitSignals();
 // True once SIGINT or SIGTERM arrived after CatchQuitSignals.
 bool QuitSignalled();

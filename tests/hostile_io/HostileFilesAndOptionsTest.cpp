@@ -345,13 +345,15 @@ INSTANTIATE_TEST_SUITE_P(FilesAndOptions, Hostile, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // SIGTERM and SIGINT end a headless run as closing the window ends a windowed one: the
-// levels played so far are summed up and the exit code is 0.
+// levels played so far are summed up and the exit code is 0. (A shell's background job
+// starts with SIGINT ignored; env gives the game the default back, as a terminal would.)
 TEST(HostileSignals, EndAHeadlessRunCleanly) {
   for (const char* signal : {"TERM", "INT"}) {
     SCOPED_TRACE(signal);
     TempDir dir;
     const std::string out = Quoted((dir / "out").string());
-    ShellResult r = RunShell(GameCommand(Headless(dir.path()) + " --seed 1 --autoplay --levels 100000") + " >" + out +
+    ShellResult r = RunShell("timeout 120 env --default-signal=INT,TERM " +
+                             GameCommand(Headless(dir.path()) + " --seed 1 --autoplay --levels 100000") + " >" + out +
                              " 2>/dev/null & p=$!; for i in $(seq 600); do grep -q '^level 1:' " + out +
                              " && break; sleep 0.1; done; kill -" + signal + " $p; wait $p");
     EXPECT_EQ(r.exitCode, 0);
