@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/NumberChars.h"
 #include "engine/core/TextFile.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ bool ParseInt(std::string_view s, int& out) {
 }
 
 bool ParseFloat(std::string_view s, float& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [end, ec] = FloatFromChars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
