@@ -370,7 +370,7 @@ TEST(HostileDisk, FullDiskScreenshotIsReportedAndRemoved) {
   const std::string small = Quoted((dir / "small").string());
   ShellResult r =
       RunShell("unshare -m sh -c " +
-               Quoted("mount -t tmpfs -o size=64k tmpfs " + small + " && " +
+               Quoted("mount -t tmpfs -o size=64k tmpfs " + small + " && timeout 60 env " +
                       GameCommand(Headless(dir.path()) + " --screenshot " + small + "/shot.png --at-frame 2") +
                       " 2>&1 >/dev/null; code=$?; ls " + small + "; exit $code"));
   EXPECT_EQ(r.exitCode, 1) << r.output;
