@@ -25,6 +25,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
   app.add_option("--width", out.width, "Game width in pixels")->check(CLI::Range(64, 8192));
   app.add_option("--height", out.height, "Game height in pixels")->check(CLI::Range(64, 8192));
   app.add_option("--scene", out.scene, "Start a registered scene other than the start-up one");
+  app.add_option("--record-audio", out.recordAudio,
+                 "Write the run's sound to FILE (raw 32-bit float, mono, 48 kHz) instead of the sound device");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

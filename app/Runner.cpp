@@ -1,5 +1,6 @@
 // The frame loop: input, world step, render, screenshot, pacing, in that order.
 #include "app/Runner.h"
+#include "app/RunAudio.h"
 
 #include <chrono>
 #include <iostream>
@@ -63,6 +64,7 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
 
   World world;
   AddContentSystems(world, *display);
+  RunAudio audio(o);
   std::string scene = StartScene(o);
   if (scene.empty()) Scenes::Register(scene = "Empty", [](World&) {});
   if (!world.LoadSceneNow(scene)) return 2;
@@ -87,6 +89,7 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
     world.Step(dt);
     if (frame == o.atFrame && !display->Capture(o.screenshot)) return 1;
     display->Present();
+    audio.AfterFrame(dt);
     if (world.quitRequested() || (scriptEnded && !o.frames)) break;
     if (autoplay && autoplay->AfterStep(world)) break;
     if (!o.headless && Time::targetFrameRate > 0) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 #include "game/core/DataReaders.h"
+#include "game/core/GameSound.h"
 #include "game/core/LevelSpawner.h"
 #include "game/core/Progression.h"
 #include "game/devpanel/DevHost.h"
@@ -73,6 +74,7 @@ void GameController::FillHud() {
 }
 
 void GameController::Update() {
+  FollowSoundSettings();
   if (State == GameState::Starting && !isStartButton && IsDown()) Play();
   if (State == GameState::Pause && !isPauseButton && IsDown()) A::CC().Resume(0);
 }
@@ -95,6 +97,7 @@ void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
   ReportLevelEnd(ProgressionStatus::Fail, Level, Score);
   LeaderBoardData::RemoveNames();
   State = GameState::GameOver;
+  PlaySfx(Sfx::GameOver);
   PreferenceStore& prefs = Services::Prefs();
   prefs.BeginGroup();
   ExtensionData::Set(Data::IsWin, false);
@@ -115,6 +118,7 @@ void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
   if (State != GameState::Playing) return;
   ReportLevelEnd(ProgressionStatus::Complete, Level, Score);
   State = GameState::LevelCompleted;
+  PlaySfx(Sfx::Finish);
   const int held = A::LS().playerBudget;
   const ::Player* player = A::Player();
   if (!player) Log::Warning("GameController: no player in the scene; the level's profit counts from 0");

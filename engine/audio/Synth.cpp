@@ -1,0 +1,82 @@
+// Oscillators, envelopes and the small filters that shape the game's sounds.
+#include "engine/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine::synth {
+
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+constexpr float kEndFade = 0.005f;
+
+float Oscillate(Wave wave, float phase, uint32_t& noise) {
+  switch (wave) {
+    case Wave::Sine:
+      return std::sin(kTwoPi * phase);
+    case Wave::Triangle:
+      return 4 * std::fabs(phase - 0.5f) - 1;
+    case Wave::Square:
+      return phase < 0.5f ? 1.0f : -1.0f;
+    case Wave::Noise:
+      noise = noise * 1664525u + 1013904223u;  // a small LCG: the same noise every build
+      return float(noise >> 8) / float(1u << 23) - 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void AddTone(std::vector<float>& buffer, const Tone& tone) {
+  const float rate = float(kAudioSampleRate);
+  const int first = int(tone.at * rate);
+  const int count = int(tone.seconds * rate);
+  if (count <= 0 || first < 0) return;
+  if (buffer.size() < size_t(first + count)) buffer.resize(first + count, 0.0f);
+  const float endHz = tone.endHz > 0 ? tone.endHz : tone.hz;
+  std::vector<float> phases(1 + tone.harmonics.size(), 0.0f);
+  uint32_t noise = 0x2545F491u;
+  for (int i = 0; i < count; ++i) {
+    const float t = i / rate;
+    const float hz = tone.hz + (endHz - tone.hz) * (t / tone.seconds);
+    float level = tone.gain;
+    if (tone.attack > 0 && t < tone.attack) level *= t / tone.attack;
+    if (tone.decay > 0) level *= std::exp(-t / tone.decay);
+    const float left = tone.seconds - t;
+    if (left < kEndFade) level *= left / kEndFade;
+    float value = 0;
+    for (size_t h = 0; h < phases.size(); ++h) {
+      const float partial = h == 0 ? 1.0f : tone.harmonics[h - 1];
+      value += partial * Oscillate(tone.wave, phases[h], noise);
+      phases[h] += hz * float(h + 1) / rate;
+      phases[h] -= std::floor(phases[h]);
+    }
+    buffer[first + i] += level * value;
+  }
+}
+
+Sound MakeSound(const std::vector<Tone>& tones, float minGapSeconds) {
+  Sound sound;
+  sound.minGapSeconds = minGapSeconds;
+  for (const Tone& tone : tones) AddTone(sound.samples, tone);
+  return sound;
+}
+
+void LowPass(std::vector<float>& buffer, float hz) {
+  const float k = 1 - std::exp(-kTwoPi * hz / float(kAudioSampleRate));
+  float y = 0;
+  for (float& x : buffer) x = y += k * (x - y);
+}
+
+void Normalize(std::vector<float>& buffer, float peak) {
+  float largest = 0;
+  for (float x : buffer) largest = std::max(largest, std::fabs(x));
+  if (largest <= 0) return;
+  for (float& x : buffer) x *= peak / largest;
+}
+
+float Semitones(float hz, float semitones) { return hz * std::exp2(semitones / 12); }
+
+}  // namespace engine::synth

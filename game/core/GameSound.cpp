@@ -1,0 +1,27 @@
+// Cues to the audio service, and the switches and pause followed every frame.
+#include "game/core/GameSound.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/services/Services.h"
+#include "game/core/GameController.h"
+
+using namespace engine;
+
+void PlaySfx(Sfx cue, float pitch) { Services::Audio().PlaySound(int(cue), 1, pitch); }
+
+float PickupPitch(int nth) {
+  static constexpr int kSteps[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24};
+  constexpr int kTop = int(std::size(kSteps)) - 1;
+  return std::exp2(kSteps[std::clamp(nth - 1, 0, kTop)] / 12.0f);
+}
+
+void FollowSoundSettings() {
+  Audio& audio = Services::Audio();
+  if (!audio.HasOutput()) return;
+  PreferenceStore& prefs = Services::Prefs();
+  audio.SetSoundOn(prefs.GetInt(kIsSoundKey, 1) != 0);
+  audio.SetMusicOn(prefs.GetInt(kIsMusicKey, 1) != 0);
+  audio.SetMusicPaused(GameController::State == GameState::Pause);
+}
