@@ -107,7 +107,7 @@ Sound GameOver() {
 // The instruments sound C5, C3 and a noise burst; the loop sets their pitch.
 Sound Marimba() { return Shaped({{Wave::Sine, 0, 0.6f, C5, 0, 0.5f, 0.002f, 0.15f, {0, 0, 0.25f}}}, 0, 0.5f); }
 Sound Bass() { return Shaped({{Wave::Sine, 0, 0.5f, 130.81f, 0, 0.6f, 0.01f, 0.25f, {0.35f, 0.1f}}}, 0, 0.6f); }
-Sound Shaker() { return Shaped({{Wave::Noise, 0, 0.05f, 1, 0, 0.2f, 0.005f, 0.012f, {}}}, 0, 0.2f); }
+Sound Shaker() { return Shaped({{Wave::Noise, 0, 0.05f, 1, 0, 0.2f, 0.005f, 0.012f, {}}}, 6000, 0.2f); }
 
 }  // namespace
 
