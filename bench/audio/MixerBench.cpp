@@ -1,7 +1,7 @@
-// The mixer's cost per 1/60 s frame (800 samples, what the device's callback asks for
-// about every 17 ms) with 16 effect voices playing, with and without the game's music
-// on top, and the allocations the callback makes: counted at malloc, in the render
-// call itself and on SDL's real audio thread (its "disk" driver writing to /dev/null).
+// The cost of building the game's sounds; the mixer's cost per 1/60 s frame (800 samples, what the device's callback
+// asks for about every 17 ms) with 16 effect voices playing, with and without the game's music on top, and the
+// allocations the callback makes: counted at malloc, in the render call itself and on SDL's real audio thread (its
+// "disk" driver writing to /dev/null).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -63,6 +63,19 @@ void BM_Mix16Voices(benchmark::State& state) { MixFrames(state, false); }
 void BM_Mix16VoicesAndMusic(benchmark::State& state) { MixFrames(state, true); }
 BENCHMARK(BM_Mix16Voices);
 BENCHMARK(BM_Mix16VoicesAndMusic);
+
+// What the window mode pays once at start-up, after its first frame: the bank and the loop.
+void BM_BuildGameSounds(benchmark::State& state) {
+  size_t samples = 0;
+  for (auto _ : state) {
+    Mixer mixer(MakeGameSounds(), MakeGameMusic());
+    samples = 0;
+    for (const Sound& s : mixer.bank()) samples += s.samples.size();
+    benchmark::DoNotOptimize(samples);
+  }
+  state.counters["bank_samples"] = double(samples);
+}
+BENCHMARK(BM_BuildGameSounds)->Unit(benchmark::kMillisecond);
 
 // The real device for two seconds: allocations on every thread but this one (SDL's
 // audio thread, its callback and the mixer in it) once the device is running.

@@ -11,11 +11,24 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kEndFade = 0.005f;
+constexpr int kSineTable = 4096;
+
+// One sine period, interpolated: building the bank takes a few milliseconds, not tens.
+float Sine(float phase) {
+  static const std::vector<float> table = [] {
+    std::vector<float> t(kSineTable + 1);
+    for (int i = 0; i <= kSineTable; ++i) t[i] = std::sin(kTwoPi * float(i) / kSineTable);
+    return t;
+  }();
+  const float at = phase * kSineTable;
+  const int i = std::min(int(at), kSineTable - 1);
+  return table[i] + (table[i + 1] - table[i]) * (at - float(i));
+}
 
 float Oscillate(Wave wave, float phase, uint32_t& noise) {
   switch (wave) {
     case Wave::Sine:
-      return std::sin(kTwoPi * phase);
+      return Sine(phase);
     case Wave::Triangle:
       return 4 * std::fabs(phase - 0.5f) - 1;
     case Wave::Square:
@@ -38,20 +51,22 @@ void AddTone(std::vector<float>& buffer, const Tone& tone) {
   const float endHz = tone.endHz > 0 ? tone.endHz : tone.hz;
   std::vector<float> phases(1 + tone.harmonics.size(), 0.0f);
   uint32_t noise = 0x2545F491u;
-  for (int i = 0; i < count; ++i) {
-    const float t = i / rate;
-    const float hz = tone.hz + (endHz - tone.hz) * (t / tone.seconds);
-    float level = tone.gain;
+  const float decayFactor = tone.decay > 0 ? std::exp(-1 / (tone.decay * rate)) : 1.0f;
+  float decayed = 1;
+  const float invRate = 1 / rate, glide = (endHz - tone.hz) / float(count);
+  for (int i = 0; i < count; ++i, decayed *= decayFactor) {
+    const float t = float(i) * invRate;
+    const float step = (tone.hz + glide * float(i)) * invRate;  // cycles a sample
+    float level = tone.gain * decayed;
     if (tone.attack > 0 && t < tone.attack) level *= t / tone.attack;
-    if (tone.decay > 0) level *= std::exp(-t / tone.decay);
     const float left = tone.seconds - t;
-    if (left < kEndFade) level *= left / kEndFade;
+    if (left < kEndFade) level *= left * (1 / kEndFade);
     float value = 0;
     for (size_t h = 0; h < phases.size(); ++h) {
       const float partial = h == 0 ? 1.0f : tone.harmonics[h - 1];
-      value += partial * Oscillate(tone.wave, phases[h], noise);
-      phases[h] += hz * float(h + 1) / rate;
-      phases[h] -= std::floor(phases[h]);
+      if (partial != 0) value += partial * Oscillate(tone.wave, phases[h], noise);
+      phases[h] += step * float(h + 1);
+      while (phases[h] >= 1) phases[h] -= 1;
     }
     buffer[first + i] += level * value;
   }
