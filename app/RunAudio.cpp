@@ -22,7 +22,7 @@ void RunAudio::Start() {
   if (record && !(file_ = RawSampleFile::Create(options_.recordAudio))) return;
   mixer_ = std::make_shared<Mixer>(MakeGameSounds(), MakeGameMusic());
   Services::Current().audio = std::make_unique<MixerAudio>(mixer_);
-  FollowSoundSettings();  // the stored switches hold from the first sample
+  ApplySoundSwitches();  // the stored switches hold from the first sample
   if (record)
     recording_ = std::make_unique<RecordingSink>(mixer_);
   else

@@ -1,18 +1,23 @@
-// The cost of building the game's sounds; the mixer's cost per 1/60 s frame (800 samples, what the device's callback
-// asks for about every 17 ms) with 16 effect voices playing, with and without the game's music on top, and the
-// allocations the callback makes: counted at malloc, in the render call itself and on SDL's real audio thread (its
-// "disk" driver writing to /dev/null).
+// The cost of building the game's sounds and of following the switches each frame; the mixer's cost per 1/60 s frame
+// (800 samples, what the device's callback asks for about every 17 ms) with 16 effect voices playing, with and without
+// the game's music on top, and the allocations the callback makes: counted at malloc, in the render call itself and on
+// SDL's real audio thread (its "disk" driver writing to /dev/null).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "bench/audio/MallocCount.h"
 #include "content/audio/GameSounds.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/MixerAudio.h"
 #include "engine/audio/Synth.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/services/DefaultServices.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSound.h"
 
 using namespace engine;
 
@@ -20,6 +25,18 @@ namespace {
 
 constexpr int kFrame = kAudioSampleRate / 60;
 constexpr int kVoices = 16;
+
+struct TempDirectory {
+  std::filesystem::path path;
+  TempDirectory() {
+    std::string pattern = "/tmp/marketroad-bench-XXXXXX";
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~TempDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
 
 // Sixteen long notes, each at its own pitch so every voice interpolates.
 void StartVoices(Mixer& mixer) {
@@ -76,6 +93,25 @@ void BM_BuildGameSounds(benchmark::State& state) {
   state.counters["bank_samples"] = double(samples);
 }
 BENCHMARK(BM_BuildGameSounds)->Unit(benchmark::kMillisecond);
+
+// What following the switches costs a window-mode frame: in the menu (state 0) two
+// reads of the SQLite store; in a run (state 1) only the pause test.
+void BM_FollowSoundSettings(benchmark::State& state) {
+  TempDirectory dir;
+  ServiceSet set = MakeDefaultServices(dir.path);
+  auto mixer = std::make_shared<Mixer>(SoundBank{}, MusicLoop{});
+  set.audio = std::make_unique<MixerAudio>(mixer);
+  Services::Use(std::move(set));
+  Services::Prefs().SetInt(kIsSoundKey, 1);
+  FollowSoundSettings();
+  GameController::State = GameState(state.range(0));
+  long before = bench::mallocs.load();
+  for (auto _ : state) FollowSoundSettings();
+  state.counters["allocs/frame"] =
+      benchmark::Counter(double(bench::mallocs.load() - before) / double(state.iterations()));
+  Services::Use(ServiceSet{});
+}
+BENCHMARK(BM_FollowSoundSettings)->ArgName("state")->Arg(int(GameState::Starting))->Arg(int(GameState::Playing));
 
 // The real device for two seconds: allocations on every thread but this one (SDL's
 // audio thread, its callback and the mixer in it) once the device is running.

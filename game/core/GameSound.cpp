@@ -17,11 +17,19 @@ float PickupPitch(int nth) {
   return std::exp2(kSteps[std::clamp(nth - 1, 0, kTop)] / 12.0f);
 }
 
-void FollowSoundSettings() {
+void ApplySoundSwitches() {
   Audio& audio = Services::Audio();
   if (!audio.HasOutput()) return;
   PreferenceStore& prefs = Services::Prefs();
   audio.SetSoundOn(prefs.GetInt(kIsSoundKey, 1) != 0);
   audio.SetMusicOn(prefs.GetInt(kIsMusicKey, 1) != 0);
+}
+
+// The switches change only where a settings panel can be open, outside a run: they
+// are read there every frame, and hold during a run, whose frames read no store.
+void FollowSoundSettings() {
+  Audio& audio = Services::Audio();
+  if (!audio.HasOutput()) return;
   audio.SetMusicPaused(GameController::State == GameState::Pause);
+  if (GameController::State != GameState::Playing) ApplySoundSwitches();
 }

@@ -26,6 +26,8 @@ void PlaySfx(Sfx cue, float pitch = 1);
 // The pitch of the nth fruit (1-based) taken at one stall: up a major pentatonic
 // scale, an octave and more at the top.
 float PickupPitch(int nth);
-// Reads the switches and the pause into the audio service (each frame, from the
-// game controller); nothing is read while the sound goes nowhere.
+// Reads the stored switches into the audio service (at start-up).
+void ApplySoundSwitches();
+// Reads the pause and, outside a run, the switches into the audio service (each
+// frame, from the game controller); nothing is read while the sound goes nowhere.
 void FollowSoundSettings();

@@ -19,7 +19,7 @@ struct SoundOutput {
   // Installs the mixer and applies the stored switches, as the game's start does.
   SoundOutput() {
     engine::Services::Current().audio = std::make_unique<engine::MixerAudio>(mixer);
-    FollowSoundSettings();
+    ApplySoundSwitches();
   }
   ~SoundOutput() { engine::Services::Current().audio.reset(); }
 

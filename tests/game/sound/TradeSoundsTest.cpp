@@ -1,7 +1,7 @@
 // The run's moments sound through the real mixer: a fruit taken sounds in the frame it
 // is taken, higher for the next; every moment plays its cue once; the stored "Sound"
-// and "Music" switches and the pause take effect in the next frame, switched off
-// meaning exact silence.
+// and "Music" switches changed while a settings panel is open, and the pause, take
+// effect in the next frame, switched off meaning exact silence; a run does not read them.
 #include <functional>
 
 #include "engine/scene/Registry.h"
@@ -178,12 +178,14 @@ TEST_F(TradeSounds, StoredSwitchesAndThePauseTakeEffectInTheNextFrame) {
     SCOPED_TRACE(c.name);
     Fresh();
     Services::Prefs().SetInt(kIsMusicKey, 1);
+    GameController::State = GameState::Settings;  // a settings panel is open
     StepFrames(5);
     EXPECT_FALSE(Silent(StepFrame())) << "the music plays before the switch";
     Services::Prefs().SetInt(kIsSoundKey, c.isSound);
     Services::Prefs().SetInt(kIsMusicKey, c.isMusic);
-    if (c.pause) GameController::State = GameState::Pause;
     StepFrame();  // the switch fades in 5 ms
+    GameController::State = c.pause ? GameState::Pause : GameState::Playing;
+    if (c.pause) StepFrame();
     trades->time = 0.1f;
     budget() = 100;
     MakeStall({0.5f, 0, 0}, 1, 10);
@@ -206,6 +208,21 @@ TEST_F(TradeSounds, StoredSwitchesAndThePauseTakeEffectInTheNextFrame) {
     }
     EXPECT_EQ(sound->Starts(Sfx::Pickup) > 0, c.pickupPlayed);
   }
+}
+
+TEST_F(TradeSounds, ARunReadsNoSwitchesTheyHoldUntilItEnds) {
+  Fresh();
+  Services::Prefs().SetInt(kIsSoundKey, 0);
+  Services::Prefs().SetInt(kIsMusicKey, 1);
+  GameController::State = GameState::Starting;
+  StepFrame();
+  GameController::State = GameState::Playing;
+  Services::Prefs().SetInt(kIsMusicKey, 0);
+  StepFrames(10);
+  EXPECT_FALSE(Silent(StepFrame())) << "the run keeps the music it started with";
+  GameController::State = GameState::GameOver;
+  StepFrame();
+  EXPECT_TRUE(Silent(StepFrame())) << "the result screen follows the switch";
 }
 
 }  // namespace
