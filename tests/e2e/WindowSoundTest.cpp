@@ -61,13 +61,16 @@ TEST(WindowEndToEnd, TheDevicePlaysTheMusicAndIsSilentWhileTheWindowIsHidden) {
     gamePid = Spawn({game, "--seed", "1", "--data-dir", (dir / "data").string()}, log);
     wid = FindGameWindow();
   }
+  // A loaded machine delivers the window's events late: each state is waited for (at
+  // most 10 s), then heard for 600 ms.
   if (!wid.empty() && WaitFor([&] { return SizeOf(played) > 48000 * sizeof(float); }, 15s)) {
+    WaitFor([&] { return !Silent(Listen(played, 300ms)); }, 10s);
     shown = Listen(played, 600ms);
     Shell("xdotool windowunmap --sync " + wid);
-    std::this_thread::sleep_for(200ms);  // the samples already queued play out
+    WaitFor([&] { return Silent(Listen(played, 300ms)); }, 10s);
     hidden = Listen(played, 600ms);
     Shell("xdotool windowmap --sync " + wid);
-    std::this_thread::sleep_for(200ms);
+    WaitFor([&] { return !Silent(Listen(played, 300ms)); }, 10s);
     shownAgain = Listen(played, 600ms);
   }
   int gameExit = Stop(gamePid);
