@@ -112,7 +112,7 @@ Sound Shaker() { return Shaped({{Wave::Noise, 0, 0.05f, 1, 0, 0.2f, 0.005f, 0.01
 }  // namespace
 
 SoundBank MakeGameSounds() {
-  SoundBank bank(size_t(Instrument::Count));
+  SoundBank bank(static_cast<size_t>(Instrument::Count));
   bank[int(Sfx::Pickup)] = Pickup();
   bank[int(Sfx::Pay)] = Pay();
   bank[int(Sfx::Coin)] = Coin();
