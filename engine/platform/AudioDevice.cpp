@@ -35,7 +35,11 @@ class SdlAudioDevice final : public AudioDevice {
     want.freq = kAudioSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
+#ifdef __EMSCRIPTEN__
+    want.samples = 2048;  // the page's one thread also runs the frames: a longer buffer rides out a slow one
+#else
     want.samples = 1024;  // about 21 ms a callback
+#endif
     want.callback = &Fill;
     want.userdata = this;
     SDL_AudioSpec got{};
