@@ -1,4 +1,4 @@
-// Cues to the audio service, and the switches and pause followed every frame.
+// Cues to the audio service; the pause followed every frame, the switches outside runs.
 #include "game/core/GameSound.h"
 
 #include <algorithm>
