@@ -2,6 +2,8 @@
 // are short (under 1.5 s) and peak at 0.9 or less; their pitch is C major's.
 #include "content/audio/GameSounds.h"
 
+#include <cstddef>
+
 #include "engine/audio/Synth.h"
 
 using namespace engine;
@@ -112,7 +114,7 @@ Sound Shaker() { return Shaped({{Wave::Noise, 0, 0.05f, 1, 0, 0.2f, 0.005f, 0.01
 }  // namespace
 
 SoundBank MakeGameSounds() {
-  SoundBank bank(static_cast<size_t>(Instrument::Count));
+  SoundBank bank(static_cast<std::size_t>(Instrument::Count));
   bank[int(Sfx::Pickup)] = Pickup();
   bank[int(Sfx::Pay)] = Pay();
   bank[int(Sfx::Coin)] = Coin();

@@ -21,8 +21,8 @@ void ApplySoundSwitches() {
   Audio& audio = Services::Audio();
   if (!audio.HasOutput()) return;
   PreferenceStore& prefs = Services::Prefs();
-  audio.SetSoundOn(prefs.GetInt(kIsSoundKey, 1) != 0);
-  audio.SetMusicOn(prefs.GetInt(kIsMusicKey, 1) != 0);
+  audio.SetSoundOn(prefs.GetInt(kIsSoundKey, kSoundSwitchDefault) != 0);
+  audio.SetMusicOn(prefs.GetInt(kIsMusicKey, kSoundSwitchDefault) != 0);
 }
 
 // The switches change only where a settings panel can be open, outside a run: they

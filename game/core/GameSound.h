@@ -3,7 +3,7 @@
 // 0 off, default 1) and the pause. The cues number the sound bank that content
 // builds (content/audio/); the music instruments follow them in the bank.
 #pragma once
-#include <string_view>
+#include "game/core/SoundPrefs.h"
 
 enum class Sfx {
   Pickup,          // a fruit taken at a stall; pitch rises with each fruit of one stop
@@ -18,9 +18,6 @@ enum class Sfx {
   GameOver,        // the run is lost
   Count
 };
-
-inline constexpr std::string_view kIsSoundKey = "IsSound";
-inline constexpr std::string_view kIsMusicKey = "IsMusic";
 
 void PlaySfx(Sfx cue, float pitch = 1);
 // The pitch of the nth fruit (1-based) taken at one stall: up a major pentatonic

@@ -6,6 +6,7 @@
 #include "game/core/GameSound.h"
 #include "game/devpanel/GameSettings.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/PlayerSettings.h"
 
 using namespace engine;
 
@@ -16,6 +17,19 @@ void UIButton::Awake() {
     });
 }
 
+// The scene carries one settings panel: the player's in the game, the developer's
+// (GameSettings) in the development build.
+void UIButton::OpenSettings() {
+  if (PlayerSettings* player = world().FindObjectOfType<PlayerSettings>()) {
+    if (player->IsShowing())
+      player->Done();
+    else
+      player->Show();
+    return;
+  }
+  A::GS().Settings();
+}
+
 void UIButton::Click() {
   PlaySfx(Sfx::Button);
   switch (type) {
@@ -23,7 +37,7 @@ void UIButton::Click() {
       A::CC().Pause(0);
       break;
     case UIButtonType::Settings:
-      A::GS().Settings();
+      OpenSettings();
       break;
     case UIButtonType::Replay:
       A::Replay(0);
