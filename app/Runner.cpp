@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/LevelWatch.h"
 #include "app/RunAudio.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,8 @@
 #include "engine/services/DataDir.h"
 #include "engine/services/DataDirLock.h"
 #include "engine/services/DefaultServices.h"
+#include "game/core/A.h"
+#include "game/core/LevelSpawner.h"
 
 using namespace engine;
 
@@ -39,6 +42,7 @@ struct GameRun {
   size_t scriptCursor = 0;
   std::unique_ptr<Display> display;
   std::optional<AutoplayRun> autoplay;
+  std::optional<LevelWatch> scripted;  // a scripted run prints each level's result
   std::unique_ptr<World> world;
   std::unique_ptr<RunAudio> audio;  // goes before the world: its device stops first
   int frame = 0;  // frames count from 0, for scripts, --at-frame and --frames alike
@@ -95,6 +99,7 @@ GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode
   Input::SetScreenSize(run->display->width(), run->display->height());
 
   if (o.autoplay) run->autoplay.emplace(o, std::cout, hooks);
+  if (!o.script.empty() && !o.autoplay) run->scripted.emplace();
 
   run->world = std::make_unique<World>();
   AddContentSystems(*run->world, *run->display);
@@ -128,6 +133,8 @@ bool StepGame(GameRun& run, float dt) {
   display.Present();
   run.audio->AfterFrame(dt);
   ++run.frame;
+  if (run.scripted && run.scripted->AfterStep() == LevelWatch::Change::Ended)
+    std::cout << FormatResultLine(run.scripted->current()) << std::endl;
   if (world.quitRequested() || (scriptEnded && !o.frames)) return false;
   if (run.autoplay && run.autoplay->AfterStep(world)) return false;
   return true;
@@ -136,6 +143,10 @@ bool StepGame(GameRun& run, float dt) {
 int EndGame(GameRun& run) {
   if (run.exitCode != 0) return run.exitCode;  // a failed screenshot ends the run at once
   if (run.autoplay) run.autoplay->PrintSummary();
+  if (run.scripted && run.scripted->playing()) {  // the level the script left unfinished
+    run.scripted->current().finishBudget = A::LS().playerBudget;
+    std::cout << FormatResultLine(run.scripted->current(), false) << std::endl;
+  }
   run.world->NotifyQuit();
   return run.exitCode;
 }
