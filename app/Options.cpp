@@ -58,7 +58,8 @@ std::string CheckValues(const CLI::App& app, const Texts& t, Options& out) {
   const std::pair<const char*, const std::string*> paths[] = {{"--script", &out.script},
                                                               {"--data-dir", &out.dataDir},
                                                               {"--screenshot", &out.screenshot},
-                                                              {"--scene", &out.scene}};
+                                                              {"--scene", &out.scene},
+                                                              {"--record-audio", &out.recordAudio}};
   for (const auto& [name, value] : paths)
     if (given(name) && value->empty()) return std::string(name) + ": must not be empty";
   if (out.frames && given("--at-frame") && out.atFrame >= *out.frames)
@@ -89,6 +90,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& out) {
   app.add_option("--width", t.width, "Game width in pixels (64 to 8192)");
   app.add_option("--height", t.height, "Game height in pixels (64 to 8192)");
   app.add_option("--scene", out.scene, "Start a registered scene other than the start-up one");
+  app.add_option("--record-audio", out.recordAudio,
+                 "Write the run's sound to FILE (raw 32-bit float, mono, 48 kHz) instead of the sound device");
   // CLI11 reads "--autoplay=" as the flag's default; an empty style is a mistake, not "careful".
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]) == "--autoplay=") return Refuse("--autoplay: must be careful or careless, got ''");

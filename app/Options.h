@@ -25,6 +25,7 @@ struct Options {
   int atFrame = -1;               // frame of the screenshot
   int width = 540, height = 960;
   std::string scene;              // empty: the start-up scene
+  std::string recordAudio;        // raw float samples of the run's sound, instead of the sound device
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/LevelWatch.h"
+#include "app/RunAudio.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -43,6 +44,7 @@ struct GameRun {
   std::optional<AutoplayRun> autoplay;
   std::optional<LevelWatch> scripted;  // a scripted run prints each level's result
   std::unique_ptr<World> world;
+  std::unique_ptr<RunAudio> audio;  // goes before the world: its device stops first
   int frame = 0;  // frames count from 0, for scripts, --at-frame and --frames alike
   bool shotTaken = false;
   int exitCode = 0;
@@ -117,6 +119,7 @@ GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode
 
   run->world = std::make_unique<World>();
   AddContentSystems(*run->world, *run->display);
+  run->audio = std::make_unique<RunAudio>(run->options);
   std::string scene = StartScene(o);
   if (scene.empty()) Scenes::Register(scene = "Empty", [](World&) {});
   if (!run->world->LoadSceneNow(scene)) {
@@ -147,6 +150,7 @@ bool StepGame(GameRun& run, float dt) {
     }
   }
   display.Present();
+  run.audio->AfterFrame(dt);
   ++run.frame;
   if (run.scripted && run.scripted->AfterStep() == LevelWatch::Change::Ended)
     std::cout << FormatResultLine(run.scripted->current()) << std::endl;

@@ -78,3 +78,14 @@ MR_SDL_FORWARD(SDL_Joystick*, SDL_GameControllerGetJoystick, (SDL_GameController
 MR_SDL_FORWARD(SDL_JoystickID, SDL_JoystickInstanceID, (SDL_Joystick * joystick), (joystick), -1)
 MR_SDL_FORWARD(int, SDL_GameControllerRumble, (SDL_GameController * pad, Uint16 low, Uint16 high, Uint32 duration_ms),
                (pad, low, high, duration_ms), -1)
+
+// The window mode's sound device (AudioDevice.cpp).
+MR_SDL_FORWARD(SDL_AudioDeviceID, SDL_OpenAudioDevice,
+               (const char* device, int iscapture, const SDL_AudioSpec* desired, SDL_AudioSpec* obtained,
+                int allowed_changes),
+               (device, iscapture, desired, obtained, allowed_changes), 0)
+MR_SDL_FORWARD_VOID(SDL_CloseAudioDevice, (SDL_AudioDeviceID dev), (dev))
+MR_SDL_FORWARD_VOID(SDL_PauseAudioDevice, (SDL_AudioDeviceID dev, int pause_on), (dev, pause_on))
+MR_SDL_FORWARD(const char*, SDL_GetCurrentAudioDriver, (void), (), nullptr)
+MR_SDL_FORWARD_VOID(SDL_AddEventWatch, (SDL_EventFilter filter, void* userdata), (filter, userdata))
+MR_SDL_FORWARD_VOID(SDL_DelEventWatch, (SDL_EventFilter filter, void* userdata), (filter, userdata))

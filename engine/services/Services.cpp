@@ -14,8 +14,17 @@ ServiceSet& Installed() {
 // A set holding no service at all counts as "none installed", so a test can
 // uninstall by installing an empty set.
 bool IsEmpty(const ServiceSet& set) {
-  return !set.prefs && !set.analytics && !set.social && !set.haptics;
+  return !set.prefs && !set.analytics && !set.social && !set.haptics && !set.audio;
 }
+
+class SilentAudio final : public engine::Audio {
+ public:
+  void PlaySound(int, float, float) override {}
+  void SetSoundOn(bool) override {}
+  void SetMusicOn(bool) override {}
+  void SetMusicPaused(bool) override {}
+  bool HasOutput() const override { return false; }
+};
 
 template <typename T>
 T& Require(const std::unique_ptr<T>& service, const char* name) {
@@ -44,5 +53,10 @@ PreferenceStore& Prefs() { return Require(Current().prefs, "preference store"); 
 class engine::Analytics& Analytics() { return Require(Current().analytics, "analytics"); }
 SocialSdk& Social() { return Require(Current().social, "social SDK"); }
 class engine::Haptics& Haptics() { return Require(Current().haptics, "haptics"); }
+
+class engine::Audio& Audio() {
+  static SilentAudio silent;
+  return Installed().audio ? *Installed().audio : silent;
+}
 
 }  // namespace engine::Services

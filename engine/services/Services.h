@@ -1,6 +1,6 @@
 // The outside services the game talks to, each an interface with a real default
-// implementation (SQLite store, JSON-lines analytics, local social SDK, haptics) and
-// fakes for tests. The program builds one ServiceSet and installs it with Use();
+// implementation (SQLite store, JSON-lines analytics, local social SDK, haptics, audio)
+// and fakes for tests. The program builds one ServiceSet and installs it with Use();
 // game code reaches the current set through Current().
 #pragma once
 #include <functional>
@@ -65,11 +65,26 @@ class Haptics {
   virtual void VibratePattern(const std::vector<long>& pattern) = 0;
 };
 
+// Sound effects and music. Sounds are numbered by the game (the bank it built at
+// start-up); gain is linear, pitch a playback-rate ratio (2 is an octave up). Calls
+// never block and never fail: what cannot be played is dropped.
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual void PlaySound(int sound, float gain = 1, float pitch = 1) = 0;
+  virtual void SetSoundOn(bool on) = 0;
+  virtual void SetMusicOn(bool on) = 0;
+  virtual void SetMusicPaused(bool paused) = 0;
+  // False when the sound goes nowhere (headless runs): settings need not be followed.
+  virtual bool HasOutput() const = 0;
+};
+
 struct ServiceSet {
   std::unique_ptr<PreferenceStore> prefs;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<SocialSdk> social;
   std::unique_ptr<Haptics> haptics;
+  std::unique_ptr<engine::Audio> audio;  // none: silence
 };
 
 namespace Services {
@@ -80,6 +95,8 @@ PreferenceStore& Prefs();
 Analytics& Analytics();
 SocialSdk& Social();
 Haptics& Haptics();
+// The installed audio, or a silent one when the set has none (headless runs, most tests).
+Audio& Audio();
 }  // namespace Services
 
 }  // namespace engine

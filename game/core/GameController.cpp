@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 #include "game/core/DataReaders.h"
+#include "game/core/GameSound.h"
 #include "game/core/LevelSpawner.h"
 #include "game/core/Progression.h"
 #include "game/core/SaturatedInt.h"
@@ -74,6 +75,7 @@ void GameController::FillHud() {
 }
 
 void GameController::Update() {
+  FollowSoundSettings();
   // A tap on the road starts the run as the play button does, taking the typed name.
   if (State == GameState::Starting && !isStartButton && IsDown()) A::CC().Play();
   if (State == GameState::Pause && !isPauseButton && IsDown()) A::CC().Resume(0);
@@ -96,6 +98,7 @@ void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
   if (State != GameState::Playing) return;
   LeaderBoardData::RemoveNames();
   State = GameState::GameOver;
+  PlaySfx(Sfx::GameOver);
   // The end event and the results commit together: a kill keeps both or neither.
   PreferenceStore& prefs = Services::Prefs();
   prefs.BeginGroup();
@@ -117,6 +120,7 @@ void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas
 void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
   if (State != GameState::Playing) return;
   State = GameState::LevelCompleted;
+  PlaySfx(Sfx::Finish);
   const int held = A::LS().playerBudget;
   const ::Player* player = A::Player();
   if (!player) Log::Warning("GameController: no player in the scene; the level's profit counts from 0");

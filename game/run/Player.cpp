@@ -3,6 +3,7 @@
 
 #include "engine/scene/World.h"
 #include "game/core/A.h"
+#include "game/core/GameSound.h"
 #include "game/core/LevelSpawner.h"
 #include "game/run/LabelColors.h"
 #include "toolkit/text/NumberText.h"
@@ -48,6 +49,7 @@ Routine Player::ShowProfitBubbleAndFade(float amount, float time, std::string te
   Ref<Entity> bubble = &world().Instantiate(*profitBubbleGO, place);
   bubble->transform().SetLocalPosition({});
   if (TextMesh* label = FirstLabel(*bubble)) label->text = text;
+  PlaySfx(Sfx::Profit);
   StartRoutine(ProfitBubbleCor(bubble, amount, time));
   for (float timer = 0; timer < waitTime; timer += DT()) co_await NextFrame();
   if (Player* player = self.Get()) player->StartRoutine(player->FadeProfitBubbleCor(bubble, 0.5f));

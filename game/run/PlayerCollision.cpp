@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "game/core/A.h"
+#include "game/core/GameSound.h"
 #include "game/core/LevelSpawner.h"
 #include "game/run/Buyer.h"
 #include "game/run/Dollar.h"
@@ -118,6 +119,7 @@ void PlayerCollision::OnPedestrian(Entity& pedestrian) {
   Transform* holder = Holder();
   if (!holder) return;
   Transform& walker = pedestrian.transform();
+  if (holder->childCount() > 0) PlaySfx(Sfx::Knock);
   for (int index = 0; index < holder->childCount();) {
     Transform& fruit = *holder->GetChild(index);
     if (Rigidbody* body = BodyOf(fruit)) body->constraints = RigidbodyConstraints::None;
@@ -156,6 +158,7 @@ void PlayerCollision::OnLanguu(Entity& stall) {
     fruitPrices.push_back(fruit.price);
     fruitStalls.push_back(&stall);
     TakeFruit(fruit.entity());
+    PlaySfx(Sfx::Pickup, PickupPitch(counter));
     timer = 0;
   }
   // Another affordable fruit waits `time` seconds; otherwise everything taken is paid now.
@@ -191,6 +194,7 @@ void PlayerCollision::PayLanguu(Entity& stall, bool inside) {
   counter = static_cast<int>(fruitPrices.size());
   if (paid == 0) return;
   A::LS().playerBudget -= amount;
+  PlaySfx(Sfx::Pay);
   Transform* label = transform().Find("BudgetTextContainer");
   MakeMoneyItem(label ? *label : transform(), {0, 2.2f, -3}, stall.transform(), "-$" + NumStr(amount));
   if (inside) timer = 0;
@@ -322,6 +326,7 @@ Routine PlayerCollision::Fly(Ref<Entity> item, Ref<Entity> target, float duratio
   } while (t < 1);
   if (isBuyerItem) {
     if (Player* player = A::Player()) player->wobbleText(1, 0.2f);
+    PlaySfx(Sfx::Coin);
     if (item)
       if (::Dollar* money = item->GetComponent<::Dollar>()) money->isAnimationFinished = true;
     isFinished = false;

@@ -2,10 +2,13 @@
 // result screens, pause, resume and replay.
 #include "game/ui/CanvasController.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/DataReaders.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSound.h"
 #include "game/run/TileGenerator.h"
 
 using namespace engine;
@@ -71,6 +74,8 @@ void CanvasController::ShowRoadProgress() {
 void CanvasController::CountDown() {
   time += DT();
   const float remaining = GameController::GameTime - time;
+  // Each of the last five shown seconds ticks as it comes up.
+  if (remaining > 0 && remaining < 5 && std::floor(remaining) < std::floor(remaining + DT())) PlaySfx(Sfx::Tick);
   if (remaining > 0) {
     HudTime(remaining);
     return;

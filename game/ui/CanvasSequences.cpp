@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSound.h"
 #include "game/ui/CanvasController.h"
 
 using namespace engine;
@@ -63,6 +64,7 @@ Routine CanvasController::LevelCompletedRoutine(float time, int level, int balan
   ::LevelCompleted* screen = levelCompleted.Get();
   if (!screen) co_return;
   ShowResult(screen->entity());
+  PlaySfx(Sfx::LevelCompleted);
   screen->Data(level, balance, datas);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/A.h"
 #include "game/core/ExtensionData.h"
 #include "game/core/GameController.h"
+#include "game/core/GameSound.h"
 #include "game/core/SoundPrefs.h"
 #include "game/ui/CanvasController.h"
 #include "toolkit/text/EnumTable.h"
@@ -20,12 +21,17 @@ template <class T, class F>
 void Bind(Ref<PlayerSettings> self, Ref<T>& target, F call) {
   if (T* t = target.Get())
     t->onClick.AddListener([self, call] {
+      PlaySfx(Sfx::Button);
       if (PlayerSettings* s = self.Get()) (s->*call)();
     });
 }
 
 void BindSwitch(Ref<Toggle>& toggle, void (*store)(bool)) {
-  if (Toggle* t = toggle.Get()) t->onValueChanged.AddListener(store);
+  if (Toggle* t = toggle.Get())
+    t->onValueChanged.AddListener([store](bool on) {
+      PlaySfx(Sfx::Button);
+      store(on);
+    });
 }
 
 void StoreVibration(bool on) {

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/A.h"
+#include "game/core/GameSound.h"
 #include "game/devpanel/GameSettings.h"
 #include "game/ui/CanvasController.h"
 #include "game/ui/PlayerSettings.h"
@@ -30,6 +31,7 @@ void UIButton::OpenSettings() {
 }
 
 void UIButton::Click() {
+  PlaySfx(Sfx::Button);
   switch (type) {
     case UIButtonType::Pause:
       A::CC().Pause(0);

@@ -16,7 +16,8 @@ ParseResult Parse(std::vector<const char*> args, Options& o) {
 TEST(Options, AcceptedFormsFillTheOptions) {
   Options o;
   ParseResult r = Parse({"--headless", "--seed", "7", "--frames", "120", "--data-dir", "/tmp/x", "--screenshot",
-                         "a.png", "--at-frame", "0", "--width", "270", "--height", "480", "--scene", "Main"},
+                         "a.png", "--at-frame", "0", "--width", "270", "--height", "480", "--scene", "Main",
+                         "--record-audio", "/tmp/s.f32"},
                         o);
   EXPECT_EQ(r.exitCode, -1);
   EXPECT_TRUE(o.headless);
@@ -28,6 +29,7 @@ TEST(Options, AcceptedFormsFillTheOptions) {
   EXPECT_EQ(o.width, 270);
   EXPECT_EQ(o.height, 480);
   EXPECT_EQ(o.scene, "Main");
+  EXPECT_EQ(o.recordAudio, "/tmp/s.f32");
 }
 
 TEST(Options, DefaultsWhenNothingIsGiven) {
@@ -46,6 +48,7 @@ TEST(Options, MalformedOrUnknownOptionsExitWithUsage) {
       {"--seed"},                 {"--screenshot", "a.png"},  // needs --at-frame
       {"--at-frame", "3"},        {"--width", "10"},       {"--levels", "0"},
       {"--script", "/nonexistent/file.script"},            {"stray"},
+      {"--record-audio"},
   };
   for (auto& args : cases) {
     Options o;

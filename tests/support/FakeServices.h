@@ -168,6 +168,6 @@ inline FakeServices MakeFakeServices() {
   fakes.analytics = analytics.get();
   fakes.social = social.get();
   fakes.haptics = haptics.get();
-  fakes.set = {std::move(prefs), std::move(analytics), std::move(social), std::move(haptics)};
+  fakes.set = {std::move(prefs), std::move(analytics), std::move(social), std::move(haptics), nullptr};
   return fakes;
 }
