@@ -145,7 +145,7 @@ export async function touchDrag(page, from, to, steps = 12, stepMs = 40) {
 
 export function tempProfile() {
   const dir = mkdtempSync(join(tmpdir(), 'mr-web-profile-'));
-  return { dir, remove: () => rmSync(dir, { recursive: true, force: true }) };
+  return { dir, remove: () => rmSync(dir, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 }) };
 }
 
 // Chromium started by us on a profile folder (so the test can kill it like a crash),
