@@ -30,7 +30,7 @@ void Frame(void* arg) {
   float dt = loop.lastMs > 0 ? float((now - loop.lastMs) / 1000.0) : 1.0f / 60.0f;
   loop.lastMs = now;
   bool goesOn = StepGame(*loop.run, dt);
-  EM_ASM({ Module.frames = (Module.frames || 0) + 1; });  // the page's tests count frames
+  EM_ASM({ Module.frameDone(); });  // the page counts frames for its tests and figures
   if (goesOn) return;
   emscripten_cancel_main_loop();
   int code = EndGame(*loop.run);
