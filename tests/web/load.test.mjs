@@ -1,7 +1,10 @@
 // The page loads on a phone without a page or console error, and the menu is drawn over
-// the whole viewport at the device's pixel density.
+// the whole viewport at the device's pixel density; on a phone with a notch the 3D view
+// still fills the screen while the menu's panels move clear of the insets.
 import assert from 'node:assert/strict';
 import * as h from './harness.mjs';
+
+const isPanel = ([r, g, b]) => r < 70 && g < 80 && b < 110;  // the menu's dark panels
 
 await h.run('the menu fills the phone screen', async (url) => {
   const browser = await h.launchBrowser();
@@ -23,6 +26,18 @@ await h.run('the menu fills the phone screen', async (url) => {
       assert.notDeepEqual(pic.px(x, y), page0, `page background at ${x},${y}`);
     assert.ok(h.centreOf(pic, h.isPlayGreen), 'no PLAY button on the menu');
     assert.deepEqual(page.errors, []);
+
+    const notched = h.watch(await (await browser.newContext(h.phone)).newPage());
+    const cdp = await notched.context().newCDPSession(notched);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34 } });
+    await notched.goto(url);
+    await h.waitForMenu(notched);
+    const inset = await h.picture(notched);
+    assert.notDeepEqual(inset.px(195, 1), page0, 'nothing drawn under the notch');
+    const panelTop = (p) => { for (let y = 0; y < 400; y++) if (isPanel(p.px(60, y))) return y; return -1; };
+    const plain = panelTop(pic), moved = panelTop(inset);
+    assert.ok(plain > 0 && moved - plain >= 30, `the title panel's top went from ${plain} to ${moved} with a 47 px inset`);
+    assert.deepEqual(notched.errors, []);
   } finally {
     await browser.close();
   }
