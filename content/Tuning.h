@@ -104,6 +104,12 @@ inline constexpr float kProfitBubbleHeight = 2.9f;
 // readable behind the character without running off the screen at the road's edge.
 inline constexpr float kBudgetCanvasScale = 0.01f;
 inline constexpr int kBudgetFontSize = 48;
+// Ground shadows, world units across: a figure's feet, and a stall's counter with its seller.
+inline constexpr float kFigureShadowSize = 1.5f;
+inline constexpr float kStallShadowWidth = 3.8f, kStallShadowDepth = 4.6f;
+// Traders stand at the road's level with the pavement (0.15 high) around their feet.
+inline constexpr float kTraderShadowLift = 0.17f;
+inline constexpr float kBudgetBackingWidth = 180, kBudgetBackingHeight = 70;  // its pill, canvas units
 // Money notes are small, so they fly past close to the camera without hiding the road,
 // yet large enough that the amount on their tag reads at the frame's edge.
 inline constexpr float kMoneyItemScale = 0.6f;

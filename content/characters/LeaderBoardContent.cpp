@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameController.h"
 #include "game/ui/LeaderBoard.h"
 
 using namespace engine;
@@ -105,6 +106,14 @@ void AddRow(World& w, Entity& board, const BoardStyle& st, int i, const std::sha
 }
 
 }  // namespace
+
+float ResultBoardHeight(int rows) { return rows * (kResultStyle.rowSize.y + kResultStyle.gap) + kResultStyle.gap; }
+
+void StyleLeaderBoardColours(GameController& gc) {
+  gc.playerCol = Color::Bytes(255, 92, 77);
+  gc.LbhPlayerCol = gc.LbhBotCol = Color{0.08f, 0.10f, 0.22f, 0.96f};
+  gc.LbgPlayerCol = Color{0.02f, 0.03f, 0.08f, 1};
+}
 
 LeaderBoard& BuildLeaderBoard(World& world, Transform* parent, bool resultMode) {
   const BoardStyle& st = resultMode ? kResultStyle : kHudStyle;

@@ -19,12 +19,12 @@ constexpr float kTopRow = -62;  // centre line of the HUD's top row, from the to
 LevelBar& AddLevelBar(World& w, Transform& hud) {
   Entity& e = Place(w, hud, "LevelBar", {0.5f, 1}, {0, kTopRow}, {300, 60});
   // A track behind the row, from one level marker to the other, so it reads over signs.
-  Entity& track = Place(w, e.transform(), "Track", {0.5f, 0.5f}, {}, {170, 30});
+  Entity& track = Place(w, e.transform(), "Track", {0.5f, 0.5f}, {}, {140, 30});
   Rounded(track, kCard);
   Drop(track, 3, 0.3f);
   LevelBar& bar = e.AddComponent<LevelBar>();
   bar.isStage = true;
-  bar.dSpc = 78;  // markers close in, clear of the balance and the pause button
+  bar.dSpc = 66;  // markers close in, clear of the balance and the pause button on a 390-wide phone
   bar.stgPf = [](World& world) -> Entity& { return BuildStageDot(world); };
   bar.stgLvlPf = [](World& world) -> Entity& { return BuildStageMarker(world); };
   return bar;
@@ -35,7 +35,7 @@ FormatTxt& AddBalance(World& w, Transform& hud) {
   Rounded(pill, kCard, 20);
   Drop(pill, 4, 0.3f);
   Entity& caption = Place(w, pill.transform(), "Caption", {0.5f, 1}, {0, -15}, {124, 18});
-  Label(w, caption, "BALANCE", 15, kMuted);
+  Label(w, caption, "BALANCE", 16, kMuted);
   Entity& value = Place(w, pill.transform(), "Value", {0.5f, 0}, {0, 22}, {124, 36});
   FormatTxt& label = value.AddComponent<FormatTxt>();
   label.txt = &Label(w, value, "$0", 30, kAccent);

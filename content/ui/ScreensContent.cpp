@@ -1,11 +1,12 @@
 // The canvas and its screens, in drawing order: HUD, menu, result screens, pause,
-// the developer settings panel.
+// the settings panel (the player's, or the developer's in the development build).
 #include "content/ui/ScreensContent.h"
 
 #include "content/devpanel/SettingsPanelContent.h"
 #include "content/ui/ScreenParts.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "game/devpanel/DevHost.h"
 #include "game/ui/CanvasController.h"
 
 using namespace engine;
@@ -18,5 +19,12 @@ void BuildScreens(World& world) {
   ui::BuildMenu(world, canvas.transform(), cc);
   ui::BuildResultScreens(world, canvas.transform(), cc);
   ui::BuildPausePanel(world, canvas.transform(), cc);
-  BuildSettingsPanel(world, &canvas.transform());
+  // The player's settings in the game; the developer's saved-data panel in the
+  // development build, where Settings opens it instead.
+  if (DevHost::isEditor) {
+    BuildSettingsPanel(world, &canvas.transform());
+  } else {
+    ui::BuildPlayerSettings(world, canvas.transform());
+    BuildErrorOverlay(world);
+  }
 }

@@ -14,8 +14,8 @@ namespace ui {
 
 namespace {
 
-constexpr Color kStageIdle{1, 1, 1, 0.4f};
-constexpr float kPulseSpeed = 6;  // radians a second
+constexpr Color kStageIdle = kQuiet;  // solid, so the white number reads over any scenery
+constexpr float kPulseSpeed = 6;      // radians a second
 constexpr float kPulseAmount = 0.18f;
 
 Entity& StageCircle(World& w, const char* name, float side, Color idle) {

@@ -91,4 +91,46 @@ Button& ActionButton(World& w, Transform& parent, const std::string& name, Vec2 
   return b;
 }
 
+namespace {
+
+// The switch's "on" face in one picture (the toggle shows or hides one graphic): the
+// green pill with the white knob at its right end.
+std::shared_ptr<Sprite> SwitchOnSprite(int width, int height) {
+  static std::shared_ptr<Sprite> sprite;
+  if (sprite) return sprite;
+  const float r = height * 0.5f, knob = r - 3, kx = width - r;
+  std::vector<Color32> pixels(size_t(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;
+      const float dx = std::max({r - px, px - (width - r), 0.0f});
+      const float pill = std::clamp(r - std::hypot(dx, py - r) + 0.5f, 0.0f, 1.0f);
+      const float dot = std::clamp(knob - std::hypot(px - kx, py - r) + 0.5f, 0.0f, 1.0f);
+      auto mix = [dot](float green) { return static_cast<uint8_t>(std::lround((green + (1 - green) * dot) * 255)); };
+      pixels[size_t(y) * width + x] = {mix(kGo.r), mix(kGo.g), mix(kGo.b),
+                                       static_cast<uint8_t>(std::lround(pill * 255))};
+    }
+  auto tex = std::make_shared<Texture2D>(width, height);
+  tex->SetPixels32(pixels);
+  tex->Apply();
+  sprite = Sprite::Create(tex, Rect(0, 0, float(width), float(height)));
+  return sprite;
+}
+
+}  // namespace
+
+Toggle& Switch(World& w, Transform& parent, const std::string& name, Vec2 anchor, Vec2 offset) {
+  Entity& e = Place(w, parent, name, anchor, offset, {72, 42});
+  Rounded(e, kQuiet).raycastTarget = true;
+  Toggle& t = e.AddComponent<Toggle>();
+  Entity& off = Place(w, e.transform(), "Off", {0, 0.5f}, {21, 0}, {28, 28});
+  Rounded(off, kMuted);
+  Entity& on = Place(w, e.transform(), "On", {0.5f, 0.5f}, {}, {64, 34});
+  Image& face = on.AddComponent<Image>();
+  face.sprite = SwitchOnSprite(64, 34);
+  face.raycastTarget = false;
+  t.graphic = &face;
+  return t;
+}
+
 }  // namespace ui

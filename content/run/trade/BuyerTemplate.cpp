@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/Tuning.h"
+#include "content/run/GroundShadow.h"
 #include "content/run/trade/TradeArt.h"
 #include "content/run/trade/TradeParts.h"
 #include "content/run/trade/TradeTemplates.h"
@@ -98,6 +99,8 @@ Entity& BuildBuyer(World& world, BuyerLook look) {
   Animate(body);
   buyer.animator = body.GetComponent<Animator>();
   BuildSpeechBubble(world, meshCont.transform(), buyer);
+  AddGroundShadow(world, root.transform(), tuning::kFigureShadowSize, tuning::kFigureShadowSize,
+                  tuning::kTraderShadowLift);
   return root;
 }
 

@@ -173,12 +173,13 @@ TEST_F(ScreenFlow, LevelCompletedShowsTheResultsThenReplaysTheNextLevel) {
 
 TEST_F(ScreenFlow, GameOverWaitsForTheReplayButton) {
   StartAndPlay();
+  A::LS().playerBudget = -3;
   A::GameOver(false);
   game.Step();
   EXPECT_TRUE(screens.Showing("GameOver"));
   EXPECT_FALSE(screens.Showing("Hud"));
-  EXPECT_EQ(screens.TextIn("GameOver/Card/Score"), "SCORE\n0");
-  EXPECT_EQ(screens.TextIn("GameOver/Card/Best"), "BEST\n0");
+  EXPECT_EQ(screens.TextIn("GameOver/Card/Level"), "Level \n1");
+  EXPECT_EQ(screens.TextIn("GameOver/Card/Money"), "Lost \n$103");
   engine::Ref<CanvasController> first(&A::CC());
   game.Step(600);
   game.Tap(270, 700);
