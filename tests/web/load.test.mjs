@@ -24,7 +24,7 @@ await h.run('the menu fills the phone screen', async (url) => {
     const page0 = [0x1f, 0x2a, 0x44];
     for (const [x, y] of [[1, 1], [388, 1], [1, 842], [388, 842], [195, 1], [195, 842], [1, 422], [388, 422]])
       assert.notDeepEqual(pic.px(x, y), page0, `page background at ${x},${y}`);
-    assert.ok(h.centreOf(pic, h.isPlayGreen), 'no PLAY button on the menu');
+    assert.ok(h.findPlay(pic), 'no PLAY button on the menu');
     assert.deepEqual(page.errors, []);
 
     const notched = h.watch(await (await browser.newContext(h.phone)).newPage());

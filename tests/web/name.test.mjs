@@ -11,7 +11,7 @@ await h.run('a typed name reaches the field and is stored on PLAY', async (url) 
     const page = await h.phonePage(browser, url);
     await h.waitForMenu(page);
     const pic = await h.picture(page);
-    const play = h.centreOf(pic, h.isPlayGreen);
+    const play = h.findPlay(pic);
     assert.ok(play, 'no PLAY button on the menu');
     // The name field is the white box just above PLAY.
     const field = h.centreOf(pic, isFieldWhite, { x0: 20, x1: 370, y0: Math.round(play.y - 130), y1: Math.round(play.y - 40) });

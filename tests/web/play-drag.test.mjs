@@ -13,7 +13,7 @@ await h.run('a tap on PLAY starts the run and a drag steers', async (url) => {
   try {
     const page = await h.phonePage(browser, url);
     await h.waitForMenu(page);
-    const play = h.centreOf(await h.picture(page), h.isPlayGreen);
+    const play = h.findPlay(await h.picture(page));
     assert.ok(play, 'no PLAY button on the menu');
     await page.touchscreen.tap(play.x, play.y);
     await h.waitForLine(page, /^CanvasController: run started/, 10000);
