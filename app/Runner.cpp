@@ -17,11 +17,22 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/World.h"
 #include "engine/services/DataDir.h"
+#include "engine/services/DataDirLock.h"
 #include "engine/services/DefaultServices.h"
 
 using namespace engine;
 
+namespace {
+// The installed services go before the data directory's lock is released: nothing of
+// this run writes there once a second game may have started.
+struct ServicesInstalled {
+  ~ServicesInstalled() { Services::Use({}); }
+};
+}  // namespace
+
 struct GameRun {
+  DataDirLock lock;  // first: released last, after everything that writes
+  ServicesInstalled servicesInstalled;
   Options options;
   PointerScript script;
   size_t scriptCursor = 0;
@@ -57,7 +68,16 @@ GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode
     }
   }
   if (o.seed) SeedAll(*o.seed);
-  Services::Use(AdaptServicesToPlatform(MakeDefaultServices(ResolveDataDir(o.dataDir))));
+  const std::filesystem::path dataDir = ResolveDataDir(o.dataDir);
+  std::string lockProblem;
+  if (run->lock.Acquire(dataDir, lockProblem) == DataDirLock::Result::Busy) {
+    Log::Error("another Market Road is using " + dataDir.string());
+    exitCode = kExitDataDirInUse;
+    return nullptr;
+  }
+  // Unavailable: a folder that cannot hold the lock file cannot be written either, and
+  // the store says once that progress will not be saved.
+  Services::Use(AdaptServicesToPlatform(MakeDefaultServices(dataDir)));
   RegisterContent();
 
   DisplayOptions displayOptions;

@@ -51,6 +51,7 @@ using ui::RoundedSprite;  // one cached picture per size and corner radius
 Image& AddImage(Entity& e, std::shared_ptr<Sprite> sprite, Color colour) {
   Image& img = e.AddComponent<Image>();
   img.sprite = std::move(sprite);
+  img.type = ImageType::Sliced;
   img.color = colour;
   img.raycastTarget = false;
   return img;

@@ -70,6 +70,7 @@ Text& AddBudgetLabel(World& world, Transform& player) {
   Image& pill = backing.AddComponent<Image>();
   pill.sprite = ui::RoundedSprite(int(tuning::kBudgetBackingWidth), int(tuning::kBudgetBackingHeight),
                                   tuning::kBudgetBackingHeight / 2);
+  pill.type = ImageType::Sliced;
   pill.color = {0.08f, 0.10f, 0.22f, 0.85f};
   pill.raycastTarget = false;
   Entity& label = world.CreateEntity("BudgetText", &canvasEntity.transform());

@@ -13,25 +13,35 @@ using namespace engine;
 
 namespace ui {
 
+// The picture is only as large as its corners need: ceil(radius) + 1 pixels of border on
+// each side and one pixel of middle, which a Sliced image stretches; the columns beside
+// the middle carry the same straight-edge shading, so stretching shows what a full-size
+// picture would. An axis too short for that keeps its full length and is not stretched.
 std::shared_ptr<Sprite> RoundedSprite(int width, int height, float radius) {
   static std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> cache;
   width = std::max(width, 1);
   height = std::max(height, 1);
   radius = std::clamp(radius, 0.0f, std::min(width, height) * 0.5f);
-  auto key = std::make_tuple(width, height, static_cast<int>(radius * 4));
+  const int border = static_cast<int>(std::ceil(radius)) + 1;
+  const int w = std::min(width, 2 * border + 1), h = std::min(height, 2 * border + 1);
+  auto key = std::make_tuple(w, h, static_cast<int>(radius * 4));
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto tex = std::make_shared<Texture2D>(width, height);
-  std::vector<Color32> pixels(static_cast<size_t>(width) * height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (width - radius), 0.0f});
-      const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (height - radius), 0.0f});
+  auto tex = std::make_shared<Texture2D>(w, h);
+  std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (w - radius), 0.0f});
+      const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (h - radius), 0.0f});
       const float inside = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
-      pixels[static_cast<size_t>(y) * width + x] = Color32{255, 255, 255, static_cast<uint8_t>(inside * 255 + 0.5f)};
+      pixels[static_cast<size_t>(y) * w + x] = Color32{255, 255, 255, static_cast<uint8_t>(inside * 255 + 0.5f)};
     }
   tex->SetPixels32(pixels);
   tex->Apply();
-  auto sprite = Sprite::Create(tex, Rect(0, 0, float(width), float(height)), {0.5f, 0.5f}, 1);
+  auto sprite = Sprite::Create(tex, Rect(0, 0, float(w), float(h)), {0.5f, 0.5f}, 1);
+  // An unstretched axis splits its whole length between its two borders.
+  const float bx = w < 2 * border + 1 ? w * 0.5f : float(border);
+  const float by = h < 2 * border + 1 ? h * 0.5f : float(border);
+  sprite->border = {bx, by, bx, by};
   cache.emplace(key, sprite);
   return sprite;
 }
@@ -56,6 +66,7 @@ Image& Rounded(Entity& widget, Color colour, float radius) {
   if (radius < 0) radius = std::min(size.x, size.y) * 0.5f;
   Image& img = widget.AddComponent<Image>();
   img.sprite = RoundedSprite(int(std::lround(size.x)), int(std::lround(size.y)), radius);
+  img.type = ImageType::Sliced;
   img.color = colour;
   img.raycastTarget = false;
   return img;

@@ -30,8 +30,9 @@ inline constexpr engine::Color kInk{0.1f, 0.11f, 0.2f, 1};
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline constexpr engine::Color kMuted{0.78f, 0.82f, 0.95f, 1};
 
-// A white rounded rectangle (corner radius in pixels) at the pixel size it is drawn,
-// so the corners stay round; shared between widgets of one size and radius.
+// A white rounded rectangle of width × height canvas units (corner radius in units) for
+// an image of type Sliced: a small picture of the corners with its border set, so the
+// corners stay round at any size; shared between widgets of one size and radius.
 std::shared_ptr<engine::Sprite> RoundedSprite(int width, int height, float radius);
 
 // A widget whose pivot sits at `anchor` of the parent's rectangle (0...1 from the lower
