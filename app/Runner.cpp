@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/LevelWatch.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,6 +20,8 @@
 #include "engine/services/DataDir.h"
 #include "engine/services/DataDirLock.h"
 #include "engine/services/DefaultServices.h"
+#include "game/core/A.h"
+#include "game/core/LevelSpawner.h"
 
 using namespace engine;
 
@@ -38,6 +41,7 @@ struct GameRun {
   size_t scriptCursor = 0;
   std::unique_ptr<Display> display;
   std::optional<AutoplayRun> autoplay;
+  std::optional<LevelWatch> scripted;  // a scripted run prints each level's result
   std::unique_ptr<World> world;
   int frame = 0;  // frames count from 0, for scripts, --at-frame and --frames alike
   int exitCode = 0;
@@ -93,6 +97,7 @@ GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode
   Input::SetScreenSize(run->display->width(), run->display->height());
 
   if (o.autoplay) run->autoplay.emplace(o, std::cout, hooks);
+  if (!o.script.empty() && !o.autoplay) run->scripted.emplace();
 
   run->world = std::make_unique<World>();
   AddContentSystems(*run->world, *run->display);
@@ -124,6 +129,8 @@ bool StepGame(GameRun& run, float dt) {
   }
   display.Present();
   ++run.frame;
+  if (run.scripted && run.scripted->AfterStep() == LevelWatch::Change::Ended)
+    std::cout << FormatResultLine(run.scripted->current()) << std::endl;
   if (world.quitRequested() || (scriptEnded && !o.frames)) return false;
   if (run.autoplay && run.autoplay->AfterStep(world)) return false;
   return true;
@@ -132,6 +139,10 @@ bool StepGame(GameRun& run, float dt) {
 int EndGame(GameRun& run) {
   if (run.exitCode != 0) return run.exitCode;  // a failed screenshot ends the run at once
   if (run.autoplay) run.autoplay->PrintSummary();
+  if (run.scripted && run.scripted->playing()) {  // the level the script left unfinished
+    run.scripted->current().finishBudget = A::LS().playerBudget;
+    std::cout << FormatResultLine(run.scripted->current(), false) << std::endl;
+  }
   run.world->NotifyQuit();
   return run.exitCode;
 }

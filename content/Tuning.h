@@ -115,9 +115,10 @@ inline constexpr float kBudgetBackingWidth = 180, kBudgetBackingHeight = 70;  //
 inline constexpr float kMoneyItemScale = 0.6f;
 // A buyer's volume along the road: the character stays inside while handing over.
 inline constexpr float kBuyerVolumeDepth = 3.0f;
-// The buyer's bubble floats over its head, half size, readable from the camera.
-inline constexpr float kBuyerBubbleHeight = 2.75f;
-inline constexpr float kBuyerBubbleScale = 0.5f;
+// The buyer's bubble floats over its head, large enough that its price reads on a phone.
+inline constexpr float kBuyerBubbleHeight = 2.9f;
+inline constexpr float kBuyerBubbleScale = 0.65f;
+inline constexpr float kBuyerBubbleInward = 0.8f;  // toward the road
 // A quick fade of the buyer's bubble when the player leaves.
 inline constexpr float kBuyerBubbleFadeTime = 0.4f;
 // A buyer who wants nothing fades its bubble when the player is about a tile away.

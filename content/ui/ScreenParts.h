@@ -20,8 +20,4 @@ void AddTitleBanner(engine::World& w, engine::Transform& parent);
 // that blinks (a LoadingScreen on the label's holder).
 void BuildStartScreen(engine::World& w);
 
-// The level bar's stage dot and level marker (each a Stage with its animator looks).
-engine::Entity& BuildStageDot(engine::World& w);
-engine::Entity& BuildStageMarker(engine::World& w);
-
 }  // namespace ui

@@ -13,6 +13,26 @@ using namespace engine;
 
 namespace ui {
 
+namespace {
+
+// A white w × h picture of a rounded rectangle with the given corner radius.
+std::shared_ptr<Sprite> RoundedPicture(int w, int h, float radius) {
+  auto tex = std::make_shared<Texture2D>(w, h);
+  std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (w - radius), 0.0f});
+      const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (h - radius), 0.0f});
+      const float inside = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
+      pixels[static_cast<size_t>(y) * w + x] = Color32{255, 255, 255, static_cast<uint8_t>(inside * 255 + 0.5f)};
+    }
+  tex->SetPixels32(pixels);
+  tex->Apply();
+  return Sprite::Create(tex, Rect(0, 0, float(w), float(h)), {0.5f, 0.5f}, 1);
+}
+
+}  // namespace
+
 // The picture is only as large as its corners need: ceil(radius) + 1 pixels of border on
 // each side and one pixel of middle, which a Sliced image stretches; the columns beside
 // the middle carry the same straight-edge shading, so stretching shows what a full-size
@@ -26,18 +46,7 @@ std::shared_ptr<Sprite> RoundedSprite(int width, int height, float radius) {
   const int w = std::min(width, 2 * border + 1), h = std::min(height, 2 * border + 1);
   auto key = std::make_tuple(w, h, static_cast<int>(radius * 4));
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto tex = std::make_shared<Texture2D>(w, h);
-  std::vector<Color32> pixels(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (w - radius), 0.0f});
-      const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (h - radius), 0.0f});
-      const float inside = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
-      pixels[static_cast<size_t>(y) * w + x] = Color32{255, 255, 255, static_cast<uint8_t>(inside * 255 + 0.5f)};
-    }
-  tex->SetPixels32(pixels);
-  tex->Apply();
-  auto sprite = Sprite::Create(tex, Rect(0, 0, float(w), float(h)), {0.5f, 0.5f}, 1);
+  auto sprite = RoundedPicture(w, h, radius);
   // An unstretched axis splits its whole length between its two borders.
   const float bx = w < 2 * border + 1 ? w * 0.5f : float(border);
   const float by = h < 2 * border + 1 ? h * 0.5f : float(border);
@@ -59,6 +68,20 @@ Entity& Cover(World& w, Transform& parent, const std::string& name) {
   Entity& e = w.CreateEntity(name, &parent);
   e.AddComponent<RectTransform>().Stretch();
   return e;
+}
+
+// A Filled image shows a part of its whole picture, so it needs the picture at full size:
+// a slice of the corner picture would stretch its corners along the bar.
+Image& RoundedFill(Entity& widget, Color colour, FillMethod method) {
+  Vec2 size = widget.GetComponent<RectTransform>()->sizeDelta;
+  const int w = std::max(int(std::lround(size.x)), 1), h = std::max(int(std::lround(size.y)), 1);
+  Image& img = widget.AddComponent<Image>();
+  img.sprite = RoundedPicture(w, h, std::min(w, h) * 0.5f);
+  img.type = ImageType::Filled;
+  img.fillMethod = method;
+  img.color = colour;
+  img.raycastTarget = false;
+  return img;
 }
 
 Image& Rounded(Entity& widget, Color colour, float radius) {

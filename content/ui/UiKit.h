@@ -44,6 +44,8 @@ engine::Entity& Cover(engine::World& w, engine::Transform& parent, const std::st
 
 // A rounded image on the widget, sized to its fixed size; radius < 0 means a pill.
 engine::Image& Rounded(engine::Entity& widget, engine::Color colour, float radius = -1);
+// A pill-shaped image of type Filled on the widget (a bar that fills along `method`).
+engine::Image& RoundedFill(engine::Entity& widget, engine::Color colour, engine::FillMethod method);
 // A soft drop shadow under the widget's image or text.
 void Drop(engine::Entity& widget, float distance = 4, float alpha = 0.35f);
 

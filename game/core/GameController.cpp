@@ -74,7 +74,8 @@ void GameController::FillHud() {
 }
 
 void GameController::Update() {
-  if (State == GameState::Starting && !isStartButton && IsDown()) Play();
+  // A tap on the road starts the run as the play button does, taking the typed name.
+  if (State == GameState::Starting && !isStartButton && IsDown()) A::CC().Play();
   if (State == GameState::Pause && !isPauseButton && IsDown()) A::CC().Resume(0);
 }
 
