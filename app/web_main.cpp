@@ -3,6 +3,7 @@
 // browser calls one step of the run per frame. A query that means nothing valid shows
 // its message on the page and the game does not start.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ void ShowPageMessage(const std::string& text) {
 struct WebLoop {
   GameRun* run = nullptr;  // lives as long as the page
   double lastMs = 0;
+  bool ended = false;  // the main loop is cancelled
 };
 
 void Frame(void* arg) {
@@ -30,11 +32,26 @@ void Frame(void* arg) {
   float dt = loop.lastMs > 0 ? float((now - loop.lastMs) / 1000.0) : 1.0f / 60.0f;
   loop.lastMs = now;
   bool goesOn = StepGame(*loop.run, dt);
-  EM_ASM({ Module.frames = (Module.frames || 0) + 1; });  // the page's tests count frames
+  EM_ASM({ Module.frameDone(); });  // the page counts frames for its tests and figures
   if (goesOn) return;
   emscripten_cancel_main_loop();
+  loop.ended = true;
   int code = EndGame(*loop.run);
   EM_ASM({ Module.gameEnded($0); }, code);
+}
+
+// A hidden page is the platform's focus loss: the run stops stepping, and its clock
+// starts afresh on return, so no time passes in the game while the player is away.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
+  WebLoop& loop = *static_cast<WebLoop*>(arg);
+  if (loop.ended) return EM_FALSE;
+  if (e->hidden) {
+    emscripten_pause_main_loop();
+  } else {
+    loop.lastMs = 0;
+    emscripten_resume_main_loop();
+  }
+  return EM_FALSE;
 }
 
 }  // namespace
@@ -77,6 +94,7 @@ int main() {
     ShowPageMessage("the game could not start (exit code " + std::to_string(exitCode) + "); see the console");
     return exitCode;
   }
+  emscripten_set_visibilitychange_callback(loop, false, &OnVisibility);
   emscripten_set_main_loop_arg(&Frame, loop, 0, false);
   return 0;
 }

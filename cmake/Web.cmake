@@ -32,7 +32,9 @@ set(BULLET_LIBRARIES "${MR_WEB_DEPS}/lib/libBulletDynamics.a" "${MR_WEB_DEPS}/li
                      "${MR_WEB_DEPS}/lib/libLinearMath.a")
 
 # Routines, settings, regular expressions and the option parser catch exceptions.
-add_compile_options(-fwasm-exceptions)
+# clang 14 with libc++ 13 has coroutines only as std::experimental (engine/core/Coroutine.h),
+# which it accepts with a deprecation warning per use.
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
 set(MR_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(MR_BUILD_BENCH OFF CACHE BOOL "" FORCE)

@@ -5,11 +5,12 @@
 # The sources come through a private apt configuration whose deb-src entries are the
 # machine's configured sources, so the machine's own apt set-up is untouched. The result
 # is cached under ~/.cache/marketroad/, keyed by the emscripten and library versions;
-# the script prints the cache folder (include/ and lib/) on its last line.
+# the script prints the cache folder (include/ and lib/) on its last line. It also
+# installs what the rest of the web build needs (chromium for its tests, fonttools).
 # Usage: scripts/web-deps.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/deps.sh" emscripten chromium tcl dpkg-dev
+bash "$root/scripts/deps.sh" emscripten chromium tcl dpkg-dev fonttools
 command -v npm >/dev/null || bash "$root/scripts/deps.sh" npm
 
 emver="$(emcc -dumpversion)"

@@ -82,10 +82,29 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     input.addEventListener('keypress', function (e) { e.stopPropagation(); });
   });
 
+  // Frames stepped, and marks for the figures (ms since navigation): the first frame,
+  // and the first frame drawn after the start-up scene asked for the main menu.
+  Module.frames = 0;
+  Module.marks = {};
+  Module.frameDone = function () {
+    Module.frames++;
+    var now = performance.now();
+    if (!Module.marks.firstFrame) Module.marks.firstFrame = now;
+    if (Module.marks.menuAsked && !Module.marks.menuDrawn && Module.frames > Module.marks.menuAskedFrame + 1)
+      Module.marks.menuDrawn = now;
+  };
+
   Module.showMessage = Module.showMessage || function (text) { console.error(text); };
   Module.gameEnded = Module.gameEnded || function () {};
-  // The game's errors are console errors; its warnings and notes are not.
+  function markMenuAsked(text) {
+    if (/^AB:/.test(text) && !Module.marks.menuAsked) {  // the start-up scene's last line
+      Module.marks.menuAsked = performance.now();
+      Module.marks.menuAskedFrame = Module.frames;
+    }
+  }
+  // The game's log goes to stderr: its errors are console errors, the rest are not.
   Module.printErr = function (text) {
+    markMenuAsked(text);
     if (/^(error|exception|assert): /.test(text)) console.error(text); else console.warn(text);
   };
   Module.print = function (text) { console.log(text); };

@@ -1,6 +1,6 @@
 // The browser canvas (emscripten): SDL2 with an OpenGL ES 3.0 (WebGL2) context. The game
-// screen is the canvas at the device's pixel density, filling the page's stage (the
-// viewport within its safe-area insets, web/index.html), and follows its resizes.
+// screen is the canvas at the device's pixel density, filling the page's stage (the whole
+// viewport), and follows its resizes; the page's safe-area insets become the screen's.
 // Touches and the mouse feed the pointer; an edited text field shows the page's hidden
 // input, whose typing the page queues for us (Module.takeTypedText).
 #include <SDL.h>
@@ -34,6 +34,18 @@ void StageSize(int& w, int& h) {
   emscripten_get_element_css_size(kStage, &cw, &ch);
   w = std::max(1, int(std::lround(cw)));
   h = std::max(1, int(std::lround(ch)));
+}
+
+// One of the page's safe-area insets (0 top, 1 right, 2 bottom, 3 left) in CSS pixels.
+int SafeInset(int side) {
+  return EM_ASM_INT(
+      {
+        var e = document.getElementById('safe-area');
+        if (!e) return 0;
+        var s = getComputedStyle(e);
+        return Math.round(parseFloat([ s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft ][$0]) || 0);
+      },
+      side);
 }
 
 // Typing queued by the page since the last call: text, '\b' for Backspace, '\n' for Enter.
@@ -137,6 +149,13 @@ class WebDisplay final : public Display {
     Input::SetScreenSize(width(), height());
     Screen::width = width();
     Screen::height = height();
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float scale = float(width()) / float(std::max(ww, 1));  // device pixels a CSS pixel
+    Screen::safeTop = int(std::lround(SafeInset(0) * scale));
+    Screen::safeRight = int(std::lround(SafeInset(1) * scale));
+    Screen::safeBottom = int(std::lround(SafeInset(2) * scale));
+    Screen::safeLeft = int(std::lround(SafeInset(3) * scale));
   }
 
   // Canvas CSS pixels (top left) to game pixels (bottom left), clamped to the screen.

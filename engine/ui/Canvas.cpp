@@ -69,15 +69,23 @@ float CanvasScale(Vec2 screen, Vec2 reference, float match) {
   return std::exp2(logW + (logH - logW) * Clamp01(match));
 }
 
+namespace {
+// The part of the screen overlay canvases lay out in: all of it but the safe insets.
+Vec2 SafeSize() {
+  return {float(std::max(1, Screen::width - Screen::safeLeft - Screen::safeRight)),
+          float(std::max(1, Screen::height - Screen::safeTop - Screen::safeBottom))};
+}
+}  // namespace
+
 float Canvas::scaleFactor() const {
   if (!isOverlay()) return 1;
-  return CanvasScale({float(Screen::width), float(Screen::height)}, referenceResolution, matchWidthOrHeight);
+  return CanvasScale(SafeSize(), referenceResolution, matchWidthOrHeight);
 }
 
 Rect Canvas::rect() const {
   if (isOverlay()) {
     float s = scaleFactor();
-    float w = Screen::width / s, h = Screen::height / s;
+    float w = SafeSize().x / s, h = SafeSize().y / s;
     return Rect(-w / 2, -h / 2, w, h);
   }
   const auto* rt = entity().GetComponent<RectTransform>();
@@ -106,7 +114,7 @@ void Canvas::LayOut(bool activeOnly) {
     // Each placement invalidates every widget's cached matrices, so only a canvas that
     // is off its place is placed (compared exactly, not within a tolerance).
     float s = scaleFactor();
-    Vec3 centre{Screen::width * 0.5f, Screen::height * 0.5f, 0};
+    Vec3 centre{Screen::safeLeft + SafeSize().x * 0.5f, Screen::safeBottom + SafeSize().y * 0.5f, 0};
     if (!Exactly(t.position(), centre)) t.SetPosition(centre);
     Quat r = t.rotation();
     if (!(r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1)) t.SetRotation(Quat::Identity());

@@ -127,8 +127,10 @@ export function centreOf(pic, match, box = {}) {
   return n ? { x: sx / n, y: sy / n, n } : null;
 }
 
-// PLAY is the menu's big green button.
-export const isPlayGreen = ([r, g, b]) => g > 150 && r < 110 && b < 120 && g - r > 80;
+// PLAY is the menu's big green button in the lower part of the screen (the verges' bushes
+// above are green too).
+export const isPlayGreen = ([r, g, b]) => r < 90 && g > 100 && b < 110 && g - r > 60 && g - b > 40;
+export const findPlay = (pic) => centreOf(pic, isPlayGreen, { y0: Math.round(pic.height * 0.6) });
 
 // A touch drag through CDP (playwright has only taps): down at `from`, `steps` moves to `to`, up.
 export async function touchDrag(page, from, to, steps = 12, stepMs = 40) {
@@ -145,7 +147,7 @@ export async function touchDrag(page, from, to, steps = 12, stepMs = 40) {
 
 export function tempProfile() {
   const dir = mkdtempSync(join(tmpdir(), 'mr-web-profile-'));
-  return { dir, remove: () => rmSync(dir, { recursive: true, force: true }) };
+  return { dir, remove: () => rmSync(dir, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 }) };
 }
 
 // Chromium started by us on a profile folder (so the test can kill it like a crash),

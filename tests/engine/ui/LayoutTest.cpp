@@ -86,6 +86,23 @@ TEST_F(CanvasLayout, CanvasScalesWithTheScreen) {
   EXPECT_TRUE(w.GetComponent<RectTransform>()->ContainsWorldPoint({245, 245, 0}));
 }
 
+// A phone's notch: the screen is taller than the canvas's reference by the insets, and
+// the canvas lays out in what is left, so its top and bottom widgets stay clear of them.
+TEST_F(CanvasLayout, CanvasKeepsInsideTheSafeInsets) {
+  Screen::height = 960 + 90 + 30;
+  Screen::safeTop = 90;
+  Screen::safeBottom = 30;
+  Entity& top = world.CreateEntity("Top", &canvasEntity->transform());
+  auto& rt = top.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 1};  // centre top
+  rt.sizeDelta = {100, 40};
+  canvas->LayOut();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+  EXPECT_NEAR(top.transform().position().y, 30 + 960, 1e-3f);  // just under the top inset
+  EXPECT_TRUE(rt.ContainsWorldPoint({270, 30 + 960 - 20, 0}));
+  EXPECT_FALSE(rt.ContainsWorldPoint({270, 30 + 960 + 20, 0}));
+}
+
 TEST_F(CanvasLayout, DirectLocalPositionMovesAreKept) {
   Entity& w = Widget("Dot", 100, 100, 10, 10);
   auto* rt = w.GetComponent<RectTransform>();

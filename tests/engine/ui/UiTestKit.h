@@ -22,6 +22,7 @@ struct UiFixture : ::testing::Test {
   UiFixture() {
     engine::Screen::width = 540;
     engine::Screen::height = 960;
+    engine::Screen::safeLeft = engine::Screen::safeRight = engine::Screen::safeTop = engine::Screen::safeBottom = 0;
     engine::Input::Reset();
     engine::Input::SetScreenSize(540, 960);
     engine::EventSystem::Reset();
@@ -29,6 +30,7 @@ struct UiFixture : ::testing::Test {
     canvas = &canvasEntity->AddComponent<engine::Canvas>();
   }
   ~UiFixture() override {
+    engine::Screen::safeLeft = engine::Screen::safeRight = engine::Screen::safeTop = engine::Screen::safeBottom = 0;
     engine::EventSystem::Reset();
     engine::Input::Reset();
   }
