@@ -15,14 +15,13 @@ import sys
 OWN_FOLDERS = ("engine", "toolkit", "game", "content", "tools", "app")
 
 
-# Outputs of marketroad-dev's generators (README, "Development tooling"): their
-# generators are analysed instead.
-GENERATED = {
-    "toolkit/extensions/" + n for n in ("ExtensionEntityRb.h", "ExtensionEntityRb.cpp", "ExtensionEntityTf.h",
-                                        "ExtensionEntityTf.cpp", "ExtensionComponent.h", "ExtensionCollision.h",
-                                        "ExtensionCollision2D.h")
-} | {"toolkit/vector_color_quaternion/" + n for n in ("V2.h", "V2I.h", "V3.h", "V3I.h", "V4.h")} | {
-    "game/ExtensionEnum.h", "tools/editor/EditorMenuItem.h"}
+def generated_files(root):
+    # Outputs of marketroad-dev's generators: their generators are analysed instead.
+    with open(os.path.join(root, "scripts", "generated-files.txt")) as f:
+        return {l.strip() for l in f if l.strip() and not l.startswith("#")}
+
+
+GENERATED = generated_files(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def finding_path(line, root):

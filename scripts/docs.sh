@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 check=0
 [ "${1:-}" = "--check" ] && check=1
-bash scripts/deps.sh doxygen graphviz python3 >/dev/null
+bash scripts/deps.sh
 out=build/docs
 mkdir -p "$out/graphviz"
 
