@@ -1,4 +1,5 @@
-// The frame loop: input, world step, render, screenshot, pacing, in that order.
+// A run's frame: input, world step, render, screenshot, in that order; and the
+// desktop loop that calls it with the measured frame time and paces it.
 #include "app/Runner.h"
 
 #include <chrono>
@@ -13,11 +14,23 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerScript.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/scene/World.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/DefaultServices.h"
 
 using namespace engine;
+
+struct GameRun {
+  Options options;
+  PointerScript script;
+  size_t scriptCursor = 0;
+  std::unique_ptr<Display> display;
+  std::optional<AutoplayRun> autoplay;
+  std::unique_ptr<World> world;
+  int frame = 0;  // frames count from 0, for scripts, --at-frame and --frames alike
+  int exitCode = 0;
+};
 
 namespace {
 
@@ -28,67 +41,92 @@ std::string StartScene(const Options& o) {
   return "";
 }
 
-bool StopAfter(const Options& o, int frame) { return o.frames && frame >= *o.frames; }
-
 }  // namespace
 
-int RunGame(const Options& o, const AutoplayHooks& hooks) {
-  PointerScript script;
+void GameRunDeleter::operator()(GameRun* run) const { delete run; }
+
+GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode) {
+  GameRunPtr run(new GameRun);
+  run->options = o;
   if (!o.script.empty()) {
-    script = LoadPointerScript(o.script);
-    if (!script.ok()) {
-      Log::Error(o.script + ":" + std::to_string(script.errorLine) + ": " + script.error);
-      return 2;
+    run->script = LoadPointerScript(o.script);
+    if (!run->script.ok()) {
+      Log::Error(o.script + ":" + std::to_string(run->script.errorLine) + ": " + run->script.error);
+      exitCode = 2;
+      return nullptr;
     }
   }
-  size_t scriptCursor = 0;
   if (o.seed) SeedAll(*o.seed);
-  Services::Use(MakeDefaultServices(ResolveDataDir(o.dataDir)));
+  Services::Use(AdaptServicesToPlatform(MakeDefaultServices(ResolveDataDir(o.dataDir))));
   RegisterContent();
 
   DisplayOptions displayOptions;
   displayOptions.width = o.width;
   displayOptions.height = o.height;
-  std::unique_ptr<Display> display =
-      o.headless ? CreateHeadlessDisplay(displayOptions) : CreateWindowDisplay(displayOptions);
-  if (!display) {
+  run->display = o.headless ? CreateHeadlessDisplay(displayOptions) : CreateWindowDisplay(displayOptions);
+  if (!run->display) {
     Log::Error("no display could be opened; try --headless");
-    return 1;
+    exitCode = 1;
+    return nullptr;
   }
   Input::Reset();
-  Input::SetScreenSize(o.width, o.height);
+  Input::SetScreenSize(run->display->width(), run->display->height());
 
-  std::optional<AutoplayRun> autoplay;
-  if (o.autoplay) autoplay.emplace(o, std::cout, hooks);
+  if (o.autoplay) run->autoplay.emplace(o, std::cout, hooks);
 
-  World world;
-  AddContentSystems(world, *display);
+  run->world = std::make_unique<World>();
+  AddContentSystems(*run->world, *run->display);
   std::string scene = StartScene(o);
   if (scene.empty()) Scenes::Register(scene = "Empty", [](World&) {});
-  if (!world.LoadSceneNow(scene)) return 2;
+  if (!run->world->LoadSceneNow(scene)) {
+    exitCode = 2;
+    return nullptr;
+  }
+  return run;
+}
 
+bool StepGame(GameRun& run, float dt) {
+  const Options& o = run.options;
+  Display& display = *run.display;
+  World& world = *run.world;
+  if (o.frames && run.frame >= *o.frames) return false;
+  if (display.isHeadless()) dt = 1.0f / 60.0f;
+  Input::BeginFrame(dt);
+  if (!display.PollEvents()) return false;
+  bool scriptEnded = FeedScriptFrame(run.script, run.scriptCursor, run.frame);
+  bool wantPicture = !display.isHeadless() || run.frame == o.atFrame;
+  world.SetRenderingEnabled(wantPicture && display.BeginRender());
+  if (run.autoplay) run.autoplay->BeforeStep(world);
+  world.Step(dt);
+  if (run.frame == o.atFrame && !display.Capture(o.screenshot)) {
+    run.exitCode = 1;
+    return false;
+  }
+  display.Present();
+  ++run.frame;
+  if (world.quitRequested() || (scriptEnded && !o.frames)) return false;
+  if (run.autoplay && run.autoplay->AfterStep(world)) return false;
+  return true;
+}
+
+int EndGame(GameRun& run) {
+  if (run.exitCode != 0) return run.exitCode;  // a failed screenshot ends the run at once
+  if (run.autoplay) run.autoplay->PrintSummary();
+  run.world->NotifyQuit();
+  return run.exitCode;
+}
+
+int RunGame(const Options& o, const AutoplayHooks& hooks) {
+  int exitCode = 0;
+  GameRunPtr run = StartGame(o, hooks, exitCode);
+  if (!run) return exitCode;
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  const float fixedFrame = 1.0f / 60.0f;
-  // Frames count from 0, for scripts, --at-frame and --frames alike.
-  for (int frame = 0; !StopAfter(o, frame); ++frame) {
-    float dt = fixedFrame;
-    if (!o.headless) {
-      auto now = Clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-    }
-    Input::BeginFrame(dt);
-    if (!display->PollEvents()) break;
-    bool scriptEnded = FeedScriptFrame(script, scriptCursor, frame);
-    bool wantPicture = !display->isHeadless() || frame == o.atFrame;
-    world.SetRenderingEnabled(wantPicture && display->BeginRender());
-    if (autoplay) autoplay->BeforeStep(world);
-    world.Step(dt);
-    if (frame == o.atFrame && !display->Capture(o.screenshot)) return 1;
-    display->Present();
-    if (world.quitRequested() || (scriptEnded && !o.frames)) break;
-    if (autoplay && autoplay->AfterStep(world)) break;
+  for (;;) {
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    if (!StepGame(*run, dt)) break;
     if (!o.headless && Time::targetFrameRate > 0) {
       // vsync usually paces us; this keeps the 60-frame target when it does not.
       auto budget = std::chrono::duration<float>(1.0f / Time::targetFrameRate);
@@ -96,7 +134,5 @@ int RunGame(const Options& o, const AutoplayHooks& hooks) {
       if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
   }
-  if (autoplay) autoplay->PrintSummary();
-  world.NotifyQuit();
-  return 0;
+  return EndGame(*run);
 }

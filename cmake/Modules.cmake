@@ -1,12 +1,16 @@
-# mr_module(NAME DIRS <dir>... [DEPS <target>...]): a static library of every .cpp
-# under the given folders (header-only modules become interface libraries).
+# mr_module(NAME DIRS <dir>... [DEPS <target>...] [EXCLUDE <regex>...]): a static library
+# of every .cpp under the given folders whose path matches no EXCLUDE pattern
+# (header-only modules become interface libraries).
 # Includes are rooted at the repository: #include "engine/scene/Entity.h".
 function(mr_module name)
-  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(srcs "")
   foreach(dir IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND srcs ${found})
+  endforeach()
+  foreach(pattern IN LISTS M_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${pattern}")
   endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})

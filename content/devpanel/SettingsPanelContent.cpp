@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/devpanel/GameSettings.h"
-#include "toolkit/behaviours/ExceptionHandler.h"
+#include "game/behaviours/ExceptionHandler.h"
 
 using namespace engine;
 

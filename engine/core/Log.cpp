@@ -1,7 +1,11 @@
 // Log: prints to stderr and fans messages out to listeners with a stack-trace text.
 #include "engine/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <execinfo.h>
+#endif
 
 #include <cstdio>
 #include <exception>
@@ -21,6 +25,14 @@ int nextId = 1;
 bool echo = true;
 bool inDispatch = false;
 
+#ifdef __EMSCRIPTEN__
+// The browser has no backtrace(): the JavaScript stack names the WebAssembly functions.
+std::string StackTrace() {
+  char text[4096];
+  int n = emscripten_get_callstack(EM_LOG_JS_STACK, text, sizeof text);
+  return n > 0 ? std::string(text) : std::string();
+}
+#else
 std::string StackTrace() {
   void* frames[24];
   int n = backtrace(frames, 24);
@@ -33,14 +45,20 @@ std::string StackTrace() {
   free(names);
   return out;
 }
+#endif
 
 const char* Prefix(LogKind kind) {
   switch (kind) {
-    case LogKind::Error: return "error: ";
-    case LogKind::Assert: return "assert: ";
-    case LogKind::Warning: return "warning: ";
-    case LogKind::Exception: return "exception: ";
-    default: return "";
+    case LogKind::Error:
+      return "error: ";
+    case LogKind::Assert:
+      return "assert: ";
+    case LogKind::Warning:
+      return "warning: ";
+    case LogKind::Exception:
+      return "exception: ";
+    default:
+      return "";
   }
 }
 }  // namespace

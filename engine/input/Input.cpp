@@ -16,6 +16,7 @@ struct State {
   std::array<bool, size_t(Key::Count)> keyHeld{}, keyDown{}, keyUp{};
   float stick = 0;
   std::string text;
+  bool textWanted = false, textWantedNow = false;  // last frame's request, this frame's
   int width = 540, height = 960;
 };
 
@@ -66,6 +67,8 @@ void Input::BeginFrame(float dt) {
   s.pressed = s.released = false;
   s.delta = {};
   s.text.clear();
+  s.textWanted = s.textWantedNow;
+  s.textWantedNow = false;
   s.keyDown.fill(false);
   s.keyUp.fill(false);
   if (s.held && s.synthetic) {
@@ -148,6 +151,8 @@ bool Input::GetKeyDown(Key key) { return size_t(key) < size_t(Key::Count) && S()
 bool Input::GetKey(Key key) { return size_t(key) < size_t(Key::Count) && S().keyHeld[size_t(key)]; }
 bool Input::GetKeyUp(Key key) { return size_t(key) < size_t(Key::Count) && S().keyUp[size_t(key)]; }
 const std::string& Input::inputString() { return S().text; }
+void Input::RequestTextEntry() { S().textWantedNow = true; }
+bool Input::textEntryWanted() { return S().textWanted; }
 
 bool ParseKeyName(std::string_view name, Key& key) {
   static constexpr std::array<std::string_view, size_t(Key::Count)> kNames = {

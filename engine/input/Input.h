@@ -60,6 +60,12 @@ class Input {
   static bool GetKeyUp(Key key);
   // Characters typed this frame; '\b' for backspace, '\n' for enter.
   static const std::string& inputString();
+
+  // --- text entry (a text field asks, the platform answers) ---
+  // An edited text field asks every frame; a platform with an on-screen keyboard shows
+  // it while the previous frame asked (so a field destroyed mid-edit lets it go).
+  static void RequestTextEntry();
+  static bool textEntryWanted();
 };
 
 // Names used by scripts and logs: "Left", "Right", "Up", "Down", "Backspace", "Enter",

@@ -8,10 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/GamepadInternal.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/render/Screen.h"
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlFrameTarget.h"
-#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -91,8 +92,8 @@ class WindowDisplay final : public Display {
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
     int x0 = int(box.x), y0 = int(dh - box.y - height() * box.scale);
-    glBlitFramebuffer(0, 0, width(), height(), x0, y0, x0 + int(width() * box.scale),
-                      y0 + int(height() * box.scale), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, width(), height(), x0, y0, x0 + int(width() * box.scale), y0 + int(height() * box.scale),
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
     SDL_GL_SwapWindow(window_);
   }
 
@@ -133,7 +134,8 @@ class WindowDisplay final : public Display {
                       float(e.button.y));
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) FeedPointerAt(PointerEvent::Move, float(e.motion.x), float(e.motion.y));
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          FeedPointerAt(PointerEvent::Move, float(e.motion.x), float(e.motion.y));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -142,7 +144,7 @@ class WindowDisplay final : public Display {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        HandleKey(e.key);
+        FeedSdlKey(e.key);
         break;
       case SDL_TEXTINPUT:
         Input::FeedText(e.text.text);
@@ -152,51 +154,17 @@ class WindowDisplay final : public Display {
     }
   }
 
-  // Only the first finger down is the primary pointer, until it lifts.
   void HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    float wx = f.x * ww, wy = f.y * wh;
-    if (type == SDL_FINGERDOWN && !fingerDown_) {
-      fingerDown_ = true;
-      finger_ = f.fingerId;
-      FeedPointerAt(PointerEvent::Down, wx, wy);
-    } else if (fingerDown_ && f.fingerId == finger_) {
-      if (type == SDL_FINGERUP) fingerDown_ = false;
-      FeedPointerAt(type == SDL_FINGERUP ? PointerEvent::Up : PointerEvent::Move, wx, wy);
-    }
-  }
-
-  void HandleKey(const SDL_KeyboardEvent& k) {
-    bool down = k.type == SDL_KEYDOWN;
-    if (down && k.repeat && k.keysym.sym != SDLK_BACKSPACE) return;
-    if (down && k.repeat) {  // a held backspace keeps deleting
-      Input::FeedKey(Key::Backspace, false);
-      Input::FeedKey(Key::Backspace, true);
-      return;
-    }
-    Key key;
-    switch (k.keysym.sym) {
-      case SDLK_LEFT: key = Key::Left; break;
-      case SDLK_RIGHT: key = Key::Right; break;
-      case SDLK_UP: key = Key::Up; break;
-      case SDLK_DOWN: key = Key::Down; break;
-      case SDLK_BACKSPACE: key = Key::Backspace; break;
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER: key = Key::Enter; break;
-      case SDLK_ESCAPE: key = Key::Escape; break;
-      case SDLK_SPACE: key = Key::Space; break;
-      default: return;
-    }
-    Input::FeedKey(key, down);
+    if (std::optional<PointerEvent> kind = fingers_.Track(f, type)) FeedPointerAt(*kind, f.x * ww, f.y * wh);
   }
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<gl::FrameTarget> frame_;
   bool quit_ = false;
-  bool fingerDown_ = false;
-  SDL_FingerID finger_ = 0;
+  FingerTracker fingers_;
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/NumberChars.h"
+
 namespace engine {
 
 namespace {
@@ -68,7 +70,7 @@ bool ApplyTag(std::string_view tag, std::vector<Color>& colors, int& bold, int& 
   if (tag.rfind("size=", 0) == 0) {
     std::string_view v = value("size=");
     float s = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+    auto [end, ec] = FloatFromChars(v.data(), v.data() + v.size(), s);
     if (ec != std::errc() || s <= 0) return false;
     sizes.push_back(s);
     return true;

@@ -1,4 +1,4 @@
-// Routine frames: nesting by symmetric transfer, waits recorded in the shared state.
+// Routine frames: nesting through the shared stack, waits recorded in the shared state.
 #include "engine/scene/Routine.h"
 
 #include "engine/core/Log.h"
@@ -20,24 +20,24 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
   RoutineState* state = parent.promise().state;
   handle_.promise().state = state;
-  state->stack.push_back(handle_);
+  state->stack.push_back(handle_);  // RunRoutineFrames runs the nested routine now
   state->wait = RoutineState::WaitKind::None;
-  return handle_;  // run the nested routine now
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
   RoutineState* state = h.promise().state;
-  if (!state) return std::noop_coroutine();
+  if (!state) return;
   if (!state->stack.empty()) state->stack.pop_back();
-  if (state->stack.empty() || state->failed) {
-    state->done = true;
-    return std::noop_coroutine();
-  }
-  return state->stack.back();  // the parent goes on; its Routine object frees this frame
+  // Otherwise the parent goes on next; its Routine object frees this frame.
+  if (state->stack.empty() || state->failed) state->done = true;
+}
+
+void RunRoutineFrames(RoutineState& state) {
+  state.wait = RoutineState::WaitKind::None;
+  while (!state.done && !state.stack.empty() && state.wait == RoutineState::WaitKind::None) state.stack.back().resume();
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -5,12 +5,15 @@
 //                        (never in the frame it started waiting; 0 means next frame)
 //   co_await NextFrame() resumes next frame, even with the time scale at 0
 //   co_await Other()     runs another routine to its end, then goes on
-// A routine ends when its owner is destroyed or its entity deactivated.
+// A routine ends when its owner is destroyed or its entity deactivated. Frames never
+// resume each other: the world resumes the innermost frame in a loop (RunRoutineFrames),
+// so no platform needs tail calls for nesting.
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <vector>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -34,7 +37,7 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -51,7 +54,7 @@ class Routine {
 
   // Awaiting a routine from inside another runs it as a nested step.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_suspend(Handle parent) noexcept;
   void await_resume() const noexcept {}
 
   Handle Release() {
@@ -77,5 +80,10 @@ struct NextFrame {
   void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 };
+
+// Resumes the innermost frame until it waits or the routine ends: a frame that awaits
+// another pushes it on the stack, a frame that ends pops itself, and the loop goes on
+// with the new innermost one.
+void RunRoutineFrames(RoutineState& state);
 
 }  // namespace engine

@@ -331,7 +331,7 @@ RoutineId World::StartRoutine(Behaviour& owner, Routine routine) {
   entry->state.stack.push_back(h);
   RoutineEntry& ref = *entry;
   routines_.push_back(std::move(entry));
-  h.resume();  // the first part runs now
+  RunRoutineFrames(ref.state);  // the first part runs now
   if (ref.state.done) {
     ref.dead = true;
     return 0;
@@ -379,8 +379,7 @@ void World::RunRoutines() {
     RoutineState& s = r.state;
     if (Time::frameCount <= s.suspendFrame) continue;
     if (s.wait == RoutineState::WaitKind::Time && gameTime_ + kWaitSlack < s.wakeTime) continue;
-    s.wait = RoutineState::WaitKind::None;
-    s.stack.back().resume();
+    RunRoutineFrames(s);
     if (s.done) r.dead = true;
   }
   SweepRoutines();

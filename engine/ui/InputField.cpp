@@ -69,7 +69,9 @@ void InputField::EndEdit() {
 }
 
 void InputField::OnSelectedFrame() {
-  if (editing_ && interactable) ApplyTyping(Input::inputString());
+  if (!editing_ || !interactable) return;
+  Input::RequestTextEntry();
+  ApplyTyping(Input::inputString());
 }
 
 void InputField::Refresh() {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/NumberChars.h"
 #include "engine/render/RichText.h"
 #include "engine/scene/Entity.h"
 #include "toolkit/extensions/Rgx.h"
@@ -28,7 +29,7 @@ std::string Joined(std::string_view open, const Parts&... parts) {
 
 NumberText::NumBuf ThreeDecimals(float f) {
   NumberText::NumBuf b;
-  auto res = std::to_chars(b.data, b.data + sizeof b.data, f, std::chars_format::fixed, 3);
+  auto res = engine::FloatToChars(b.data, b.data + sizeof b.data, f, std::chars_format::fixed, 3);
   b.size = static_cast<unsigned char>(res.ptr - b.data);
   return b;
 }

@@ -1,4 +1,4 @@
-// Number texts: std::to_chars gives exact, locale-free digits, which are then laid
+// Number texts: engine::FloatToChars gives exact, locale-free digits, which are then laid
 // out in the general (7 significant digits) or grouped form.
 #include "toolkit/text/NumberText.h"
 
@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/core/NumberChars.h"
 
 namespace NumberText {
 namespace {
@@ -74,10 +76,10 @@ NumBuf Write(float value) {
     return b;
   }
   char sci[32];  // d.dddddde+XX
-  auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(f), std::chars_format::scientific, 6);
+  auto res = engine::FloatToChars(sci, sci + sizeof sci, std::fabs(f), std::chars_format::scientific, 6);
   std::string_view text(sci, res.ptr - sci);
   size_t ePos = text.find('e');
-  // to_chars does not terminate its output, so the exponent is read within the text.
+  // FloatToChars does not terminate its output, so the exponent is read within the text.
   int exp = 0;
   std::string_view expText = text.substr(ePos + 1);
   if (!expText.empty() && expText.front() == '+') expText.remove_prefix(1);
@@ -104,7 +106,7 @@ NumBuf WriteGrouped(float value) {
   double f = std::round(static_cast<double>(value));
   if (WriteSpecial(b, f)) return b;
   char digits[48];
-  auto res = std::to_chars(digits, digits + sizeof digits, std::fabs(f), std::chars_format::fixed, 0);
+  auto res = engine::FloatToChars(digits, digits + sizeof digits, std::fabs(f), std::chars_format::fixed, 0);
   int n = static_cast<int>(res.ptr - digits);
   if (f < 0) Append(b, '-');
   for (int i = 0; i < n; ++i) {
@@ -117,7 +119,7 @@ NumBuf WriteGrouped(float value) {
 std::optional<float> ReadFloat(std::string_view text) {
   std::string_view s = DropPlus(Trim(text));
   float value = 0;
-  auto res = std::from_chars(s.data(), s.data() + s.size(), value);
+  auto res = engine::FloatFromChars(s.data(), s.data() + s.size(), value);
   if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
   return value;
 }

@@ -36,8 +36,11 @@ class InputTest : public ::testing::Test {
 TEST_F(InputTest, PointerTruthTableFrameByFrame) {
   const std::vector<std::vector<Frame>> runs = {
       // press, hold, hold, release, idle
-      {{"d", {true, true, false}}, {"", {false, true, false}}, {"m", {false, true, false}},
-       {"u", {false, false, true}}, {"", {false, false, false}}},
+      {{"d", {true, true, false}},
+       {"", {false, true, false}},
+       {"m", {false, true, false}},
+       {"u", {false, false, true}},
+       {"", {false, false, false}}},
       // press and release within one frame registers both, then nothing is held
       {{"du", {true, false, true}}, {"", {false, false, false}}},
       // release and press again within one frame while held
@@ -127,6 +130,18 @@ TEST_F(InputTest, KeysAndTypedTextLastOneFrame) {
   Input::FeedKey(Key::Enter, false);
   EXPECT_TRUE(Input::GetKeyUp(Key::Enter));
   EXPECT_FALSE(Input::GetKey(Key::Enter));
+}
+
+TEST_F(InputTest, TextEntryIsWantedTheFrameAfterEachRequest) {
+  // frame:      0      1      2     (requests in frames 0 and 1 only)
+  // wanted:   false  true   true   then false in frame 3
+  std::vector<bool> wanted;
+  for (int frame = 0; frame < 4; ++frame) {
+    Input::BeginFrame(1 / 60.0f);
+    wanted.push_back(Input::textEntryWanted());
+    if (frame < 2) Input::RequestTextEntry();
+  }
+  EXPECT_EQ(wanted, (std::vector<bool>{false, true, true, false}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/devpanel/DevHost.h"
 #include "tests/support/LogCapture.h"
-#include "toolkit/behaviours/ExceptionHandler.h"
+#include "game/behaviours/ExceptionHandler.h"
 
 using namespace engine;
 

@@ -15,8 +15,8 @@
 #include "engine/scene/World.h"
 #include "toolkit/mesh/Msh.h"
 #include "toolkit/mesh/ObjExporter.h"
-#include "toolkit/behaviours/PrimitiveShape.h"
-#include "toolkit/behaviours/RotModel.h"
+#include "game/behaviours/PrimitiveShape.h"
+#include "game/behaviours/RotModel.h"
 
 using namespace engine;
 

@@ -16,7 +16,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/VecExpect.h"
-#include "toolkit/behaviours/CrtEffect.h"
+#include "game/behaviours/CrtEffect.h"
 #include "toolkit/extensions/ExtensionEntity.h"
 
 using namespace engine;

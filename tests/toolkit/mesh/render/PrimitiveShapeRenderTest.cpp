@@ -12,7 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/World.h"
-#include "toolkit/behaviours/PrimitiveShape.h"
+#include "game/behaviours/PrimitiveShape.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 // PlayerCollectCubesController: the chase step. Closer than 0.1 units the body snaps
 // onto the target; within disTh it slows in proportion to the distance left.
-#include "toolkit/behaviours/PlayerCollectCubesController.h"
+#include "game/behaviours/PlayerCollectCubesController.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,5 +1,5 @@
 // PrimitiveShape's per-frame build: the chosen primitive, then its placement.
-#include "toolkit/behaviours/PrimitiveShape.h"
+#include "game/behaviours/PrimitiveShape.h"
 
 #include "toolkit/mesh/Msh.h"
 

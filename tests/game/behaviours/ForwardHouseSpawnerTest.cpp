@@ -10,8 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
-#include "toolkit/behaviours/DrawIfAttribute.h"
-#include "toolkit/behaviours/ForwardHouseSpawner.h"
+#include "game/behaviours/DrawIfAttribute.h"
+#include "game/behaviours/ForwardHouseSpawner.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/math/Quat.h"
-#include "tests/toolkit/behaviours/ControllerFixture.h"
-#include "toolkit/behaviours/PlayerCollectCubesController.h"
-#include "toolkit/behaviours/PlayerHoleIoController.h"
+#include "tests/game/behaviours/ControllerFixture.h"
+#include "game/behaviours/PlayerCollectCubesController.h"
+#include "game/behaviours/PlayerHoleIoController.h"
 
 using namespace engine;
 

@@ -1,5 +1,5 @@
 // The error overlay: listening to the log, fading the label, drawing it.
-#include "toolkit/behaviours/ExceptionHandler.h"
+#include "game/behaviours/ExceptionHandler.h"
 
 #include "engine/math/Scalar.h"
 #include "game/devpanel/DevHost.h"

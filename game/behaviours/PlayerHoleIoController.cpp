@@ -1,6 +1,6 @@
 // PlayerHoleIoController: velocity from this frame's pointer travel; vertical and
 // forward position and all rotation frozen, no gravity.
-#include "toolkit/behaviours/PlayerHoleIoController.h"
+#include "game/behaviours/PlayerHoleIoController.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -1,5 +1,5 @@
 // Crt::Effect: the template made at a place under the game controller, coloured, timed.
-#include "toolkit/behaviours/CrtEffect.h"
+#include "game/behaviours/CrtEffect.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"

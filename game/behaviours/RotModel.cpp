@@ -1,5 +1,5 @@
 // RotModel's build on request: the lathe of its profile, placed by t.
-#include "toolkit/behaviours/RotModel.h"
+#include "game/behaviours/RotModel.h"
 
 #include "toolkit/mesh/Msh.h"
 

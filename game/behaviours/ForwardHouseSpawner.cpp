@@ -1,6 +1,6 @@
 // ForwardHouseSpawner: each building's footprint is its world scale times its box
 // volume's size; a template that cannot give a depth stops its row with a warning.
-#include "toolkit/behaviours/ForwardHouseSpawner.h"
+#include "game/behaviours/ForwardHouseSpawner.h"
 
 #include <string>
 
