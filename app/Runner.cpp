@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/LevelWatch.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,16 +18,30 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/World.h"
 #include "engine/services/DataDir.h"
+#include "engine/services/DataDirLock.h"
 #include "engine/services/DefaultServices.h"
+#include "game/core/A.h"
+#include "game/core/LevelSpawner.h"
 
 using namespace engine;
 
+namespace {
+// The installed services go before the data directory's lock is released: nothing of
+// this run writes there once a second game may have started.
+struct ServicesInstalled {
+  ~ServicesInstalled() { Services::Use({}); }
+};
+}  // namespace
+
 struct GameRun {
+  DataDirLock lock;  // first: released last, after everything that writes
+  ServicesInstalled servicesInstalled;
   Options options;
   PointerScript script;
   size_t scriptCursor = 0;
   std::unique_ptr<Display> display;
   std::optional<AutoplayRun> autoplay;
+  std::optional<LevelWatch> scripted;  // a scripted run prints each level's result
   std::unique_ptr<World> world;
   int frame = 0;  // frames count from 0, for scripts, --at-frame and --frames alike
   int exitCode = 0;
@@ -57,7 +72,16 @@ GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode
     }
   }
   if (o.seed) SeedAll(*o.seed);
-  Services::Use(AdaptServicesToPlatform(MakeDefaultServices(ResolveDataDir(o.dataDir))));
+  const std::filesystem::path dataDir = ResolveDataDir(o.dataDir);
+  std::string lockProblem;
+  if (run->lock.Acquire(dataDir, lockProblem) == DataDirLock::Result::Busy) {
+    Log::Error("another Market Road is using " + dataDir.string());
+    exitCode = kExitDataDirInUse;
+    return nullptr;
+  }
+  // Unavailable: a folder that cannot hold the lock file cannot be written either, and
+  // the store says once that progress will not be saved.
+  Services::Use(AdaptServicesToPlatform(MakeDefaultServices(dataDir)));
   RegisterContent();
 
   DisplayOptions displayOptions;
@@ -73,6 +97,7 @@ GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode
   Input::SetScreenSize(run->display->width(), run->display->height());
 
   if (o.autoplay) run->autoplay.emplace(o, std::cout, hooks);
+  if (!o.script.empty() && !o.autoplay) run->scripted.emplace();
 
   run->world = std::make_unique<World>();
   AddContentSystems(*run->world, *run->display);
@@ -104,6 +129,8 @@ bool StepGame(GameRun& run, float dt) {
   }
   display.Present();
   ++run.frame;
+  if (run.scripted && run.scripted->AfterStep() == LevelWatch::Change::Ended)
+    std::cout << FormatResultLine(run.scripted->current()) << std::endl;
   if (world.quitRequested() || (scriptEnded && !o.frames)) return false;
   if (run.autoplay && run.autoplay->AfterStep(world)) return false;
   return true;
@@ -112,6 +139,10 @@ bool StepGame(GameRun& run, float dt) {
 int EndGame(GameRun& run) {
   if (run.exitCode != 0) return run.exitCode;  // a failed screenshot ends the run at once
   if (run.autoplay) run.autoplay->PrintSummary();
+  if (run.scripted && run.scripted->playing()) {  // the level the script left unfinished
+    run.scripted->current().finishBudget = A::LS().playerBudget;
+    std::cout << FormatResultLine(run.scripted->current(), false) << std::endl;
+  }
   run.world->NotifyQuit();
   return run.exitCode;
 }

@@ -8,6 +8,9 @@
 #include "app/Options.h"
 #include "app/autoplay/AutoplayRun.h"
 
+// Exit code when another running game holds the data directory.
+inline constexpr int kExitDataDirInUse = 75;
+
 struct GameRun;
 struct GameRunDeleter {
   void operator()(GameRun* run) const;

@@ -27,7 +27,6 @@ mr_web_library(SDL2::SDL2 INCLUDE "${MR_WEB_DEPS}/include/SDL2" LIBS "${MR_WEB_D
 mr_web_library(nlohmann_json::nlohmann_json INCLUDE "${host_include}")
 mr_web_library(CLI11::CLI11 INCLUDE "${host_include}")
 mr_web_library(PkgConfig::STB INCLUDE "${host_include}/stb")
-mr_web_library(PkgConfig::EPOXY)  # the web has no epoxy: GL comes from emscripten
 set(BULLET_INCLUDE_DIRS "${MR_WEB_DEPS}/include/bullet")
 set(BULLET_LIBRARIES "${MR_WEB_DEPS}/lib/libBulletDynamics.a" "${MR_WEB_DEPS}/lib/libBulletCollision.a"
                      "${MR_WEB_DEPS}/lib/libLinearMath.a")

@@ -104,14 +104,21 @@ inline constexpr float kProfitBubbleHeight = 2.9f;
 // readable behind the character without running off the screen at the road's edge.
 inline constexpr float kBudgetCanvasScale = 0.01f;
 inline constexpr int kBudgetFontSize = 48;
+// Ground shadows, world units across: a figure's feet, and a stall's counter with its seller.
+inline constexpr float kFigureShadowSize = 1.5f;
+inline constexpr float kStallShadowWidth = 3.8f, kStallShadowDepth = 4.6f;
+// Traders stand at the road's level with the pavement (0.15 high) around their feet.
+inline constexpr float kTraderShadowLift = 0.17f;
+inline constexpr float kBudgetBackingWidth = 180, kBudgetBackingHeight = 70;  // its pill, canvas units
 // Money notes are small, so they fly past close to the camera without hiding the road,
 // yet large enough that the amount on their tag reads at the frame's edge.
 inline constexpr float kMoneyItemScale = 0.6f;
 // A buyer's volume along the road: the character stays inside while handing over.
 inline constexpr float kBuyerVolumeDepth = 3.0f;
-// The buyer's bubble floats over its head, half size, readable from the camera.
-inline constexpr float kBuyerBubbleHeight = 2.75f;
-inline constexpr float kBuyerBubbleScale = 0.5f;
+// The buyer's bubble floats over its head, large enough that its price reads on a phone.
+inline constexpr float kBuyerBubbleHeight = 2.9f;
+inline constexpr float kBuyerBubbleScale = 0.65f;
+inline constexpr float kBuyerBubbleInward = 0.8f;  // toward the road
 // A quick fade of the buyer's bubble when the player leaves.
 inline constexpr float kBuyerBubbleFadeTime = 0.4f;
 // A buyer who wants nothing fades its bubble when the player is about a tile away.

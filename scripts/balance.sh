@@ -2,7 +2,8 @@
 # The balance report: the careful autoplayer and a careless player (random drags) each
 # play LEVELS seeded levels headless (default 1000, in parallel batches with seeds
 # 1, 2, ...); their profit distributions are plotted to docs/balance.png with gnuplot
-# and the summary figures (win rate, mean and median profit) are printed.
+# and the summary figures (win rate, mean and median profit, levels lost) are printed,
+# with the line of every level that ended in a game over.
 # Usage: scripts/balance.sh [LEVELS]
 # MR_BUILD_DIR=DIR uses the game already built there instead of installing and building.
 set -euo pipefail
@@ -53,9 +54,11 @@ summary() {
     { p[NR] = $1; sum += $1; if ($2 == "completed") won++; if ($1 > 0) gained++ }
     END {
       median = NR % 2 ? p[(NR + 1) / 2] : (p[NR / 2] + p[NR / 2 + 1]) / 2
-      printf "%-9s %d levels, win rate %.1f%% (finish line reached), with a profit %.1f%%, mean profit %.1f, median profit %.1f\n",
-             name ":", NR, 100 * won / NR, 100 * gained / NR, sum / NR, median
+      printf "%-9s %d levels, win rate %.1f%% (finish line reached), with a profit %.1f%%, mean profit %.1f, median profit %.1f, game over %d\n",
+             name ":", NR, 100 * won / NR, 100 * gained / NR, sum / NR, median, NR - won
     }'
+  # Every level lost, so one lost with money in hand would show (buying never goes below zero).
+  grep 'game over$' "$work/$1.txt" | sed "s/^/  $1 /" || true
 }
 
 start=$(date +%s)

@@ -1,12 +1,9 @@
-// The scorekeeper: level boundaries from the game state's changes.
+// The scorekeeper: a line per level the watch sees end, with the autoplayer's fruit counts.
 #include "app/autoplay/AutoplayRun.h"
 
 #include <ostream>
 #include <random>
 
-#include "game/core/A.h"
-#include "game/core/GameController.h"
-#include "game/core/LevelSpawner.h"
 
 namespace {
 uint64_t CarelessSeed(const Options& o) { return o.seed ? *o.seed : std::random_device{}(); }
@@ -17,23 +14,15 @@ AutoplayRun::AutoplayRun(const Options& options, std::ostream& out, AutoplayHook
       levels_(options.levels) {}
 
 bool AutoplayRun::AfterStep(engine::World& world) {
-  const GameState state = GameController::State;
-  const bool started = state == GameState::Playing && lastState_ == GameState::Starting;
-  const bool ended = lastState_ == GameState::Playing &&
-                     (state == GameState::LevelCompleted || state == GameState::GameOver);
-  lastState_ = state;
-  if (started) {
-    current_ = {GameController::Level, A::LS().playerBudget, 0, 0, 0, false};
-    if (hooks_.levelStarted) hooks_.levelStarted(world);
-  }
-  if (!ended) return false;
-  current_.finishBudget = A::LS().playerBudget;
-  current_.bought = player_.memory().bought();
-  current_.sold = player_.memory().sold();
-  current_.completed = state == GameState::LevelCompleted;
-  records_.push_back(current_);
-  out_ << FormatLevelLine(current_) << std::endl;
-  if (hooks_.levelEnded) hooks_.levelEnded(world, current_);
+  const LevelWatch::Change change = watch_.AfterStep();
+  if (change == LevelWatch::Change::Started && hooks_.levelStarted) hooks_.levelStarted(world);
+  if (change != LevelWatch::Change::Ended) return false;
+  LevelRecord& record = watch_.current();
+  record.bought = player_.memory().bought();
+  record.sold = player_.memory().sold();
+  records_.push_back(record);
+  out_ << FormatLevelLine(record) << std::endl;
+  if (hooks_.levelEnded) hooks_.levelEnded(world, record);
   return static_cast<int>(records_.size()) >= levels_;
 }
 

@@ -7,10 +7,10 @@
 #include <iosfwd>
 #include <vector>
 
+#include "app/LevelWatch.h"
 #include "app/Options.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/LevelReport.h"
-#include "game/Enum.h"
 
 namespace engine {
 class World;
@@ -36,7 +36,6 @@ class AutoplayRun {
   std::ostream& out_;
   AutoplayHooks hooks_;
   int levels_;
-  GameState lastState_ = GameState::Starting;
-  LevelRecord current_;
+  LevelWatch watch_;
   std::vector<LevelRecord> records_;
 };

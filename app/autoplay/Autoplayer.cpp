@@ -23,9 +23,9 @@ constexpr int kSettleFrames = 3;        // frames the drag must rest before a sl
 }  // namespace
 
 void Autoplayer::Act(World& world) {
-  Sight sight = LookAt(world);
+  Sight sight = LookAt(world, index_);
   if (sight.character) {
-    Entity* character = world.FindWithTag("Player");
+    Entity* character = index_.character.Get();
     if (character && character->GetInstanceID() != characterId_) {
       characterId_ = character->GetInstanceID();
       memory_.StartLevel();

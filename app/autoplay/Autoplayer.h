@@ -33,6 +33,7 @@ class Autoplayer {
   CarefulPlayer careful_;
   CarelessPlayer careless_;
   TradeMemory memory_;
+  SightIndex index_;
   int characterId_ = 0;  // the character of the level being played
   bool holding_ = false;
   float pointerX_ = 0, anchorX_ = 0;  // anchor: where the pointer stands for the road's middle

@@ -11,6 +11,13 @@ std::string FormatLevelLine(const LevelRecord& r) {
   return line;
 }
 
+std::string FormatResultLine(const LevelRecord& r, bool finished) {
+  char line[120];
+  std::snprintf(line, sizeof line, "level %d: budget %d -> %d, profit %d, %s", r.level, r.startBudget,
+                r.finishBudget, r.profit(), !finished ? "not finished" : r.completed ? "completed" : "game over");
+  return line;
+}
+
 std::string FormatSummary(const std::vector<LevelRecord>& records) {
   if (records.empty()) return "summary: 0 levels";
   std::vector<int> profits;

@@ -14,6 +14,10 @@ struct LevelRecord {
 
 // "level 3: budget 100 -> 167, profit 67, bought 9, sold 8, completed"
 std::string FormatLevelLine(const LevelRecord& r);
+// A played level's result without the fruit counts, "completed", "game over" or, for a
+// level the run left before its end, "not finished":
+// "level 1: budget 100 -> 163, profit 63, completed"
+std::string FormatResultLine(const LevelRecord& r, bool finished = true);
 // "summary: 4 levels, 3 completed, win rate 75.0%, mean profit 12.5, median profit 10.0,
 //  bought 30, sold 27"; for no levels, "summary: 0 levels".
 std::string FormatSummary(const std::vector<LevelRecord>& records);

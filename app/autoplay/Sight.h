@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
+class Entity;
+class Text;
+class TextMesh;
 class World;
-}
+}  // namespace engine
 
 struct SeenStall {
   int id = 0;
-  float x = 0, ahead = 0;  // ahead: along the road from the character
+  float x = 0, ahead = 0;    // ahead: along the road from the character
   std::optional<int> price;  // from its price board; empty when unreadable
   int fruit = 0;             // fruit still on the counter
 };
@@ -36,9 +40,9 @@ struct SeenWalker {
 };
 
 struct Sight {
-  bool character = false;  // the character is on screen
-  float x = 0, z = 0;      // its place
-  int held = 0;            // fruit in its arms
+  bool character = false;     // the character is on screen
+  float x = 0, z = 0;         // its place
+  int held = 0;               // fruit in its arms
   std::optional<int> budget;  // the label above it, while it shows a number
   std::vector<SeenStall> stalls;
   std::vector<SeenBuyer> buyers;
@@ -46,8 +50,27 @@ struct Sight {
   std::optional<engine::Vec2> playButton, replayButton;
 };
 
+// Where the things a look reads are: the character, the buttons, the stalls, buyers and
+// walkers, and the labels and fruit places on them, as walks over the active entities
+// find them. Walked again only when the world's hierarchy stamp moved; between walks
+// the same walks would find the same.
+struct SightIndex {
+  struct Trader {
+    engine::Ref<engine::Entity> entity;
+    engine::Ref<engine::Entity> hands, bubble, row;     // buyers: the fruit places
+    std::vector<engine::Ref<engine::TextMesh>> labels;  // stall: all; buyer: its bubble's
+    std::vector<engine::Ref<engine::Entity>> spawns;    // stalls: fruit places on the counter
+  };
+  const engine::World* world = nullptr;
+  uint64_t stamp = 0;
+  engine::Ref<engine::Entity> character, arms, playButton, replayButton;
+  engine::Ref<engine::Text> budget;
+  std::vector<Trader> stalls, buyers;
+  std::vector<engine::Ref<engine::Entity>> walkers;
+};
+
 // Looks at the world's current frame through its main camera.
-Sight LookAt(engine::World& world);
+Sight LookAt(engine::World& world, SightIndex& index);
 
 // "$12" -> 12, "$-3" -> -3; empty for anything else.
 std::optional<int> ReadPrice(const std::string& label);

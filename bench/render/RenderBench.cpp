@@ -1,10 +1,14 @@
 // A frame of 2,000 lit meshes and 200 world text labels at 540×960, offscreen: through
 // the engine's render system, and through a minimal raw-OpenGL program drawing the same
-// triangles (instanced cubes, one buffer of text quads) in the same run. Compare the
-// "fps" counters; the target is engine ≥ 0.8 × raw.
+// triangles (instanced cubes, one buffer of text quads) in the same run. Separate runs
+// of each drift apart on a busy machine, so BM_EngineOverRaw alternates short runs of
+// the two in pairs and reports the median of the pairs' ratios (engine fps / raw fps).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <vector>
 
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
@@ -233,5 +237,49 @@ void BM_RawGLFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RawGLFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// Seconds of `frames` frames of one of the two, finished on the GPU.
+template <typename DrawFrame>
+double TimeFrames(Display& display, int frames, DrawFrame draw) {
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) {
+    display.BeginRender();
+    draw();
+    glFinish();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_EngineOverRaw(benchmark::State& state) {
+  constexpr int kPairs = 15, kFrames = 12;
+  Display& display = SharedDisplay();
+  if (!display.BeginRender() || !Font::Default()) return state.SkipWithError("no headless context or font");
+  Scene scene;
+  RawScene raw;
+  auto engineFrame = [&] { scene.system->Render(scene.world); };
+  auto rawFrame = [&] { raw.Draw(); };
+  TimeFrames(display, 3, engineFrame);  // first frames compile and upload
+  TimeFrames(display, 3, rawFrame);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    ratios.clear();
+    for (int pair = 0; pair < kPairs; ++pair) {
+      double engineTime = 0, rawTime = 0;
+      if (pair % 2 == 0) {  // alternate which goes first
+        engineTime = TimeFrames(display, kFrames, engineFrame);
+        rawTime = TimeFrames(display, kFrames, rawFrame);
+      } else {
+        rawTime = TimeFrames(display, kFrames, rawFrame);
+        engineTime = TimeFrames(display, kFrames, engineFrame);
+      }
+      ratios.push_back(rawTime / engineTime);
+    }
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["engine/raw median"] = ratios[ratios.size() / 2];
+  state.counters["engine/raw min"] = ratios.front();
+  state.counters["engine/raw max"] = ratios.back();
+}
+BENCHMARK(BM_EngineOverRaw)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Cost of placeholder filling with four pairs and of the stored vector text parser,
-// with the heap allocations each makes per call (counted by a global operator new).
+// with the heap allocations each makes per call (counted at malloc).
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CountingAllocator.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/Tuning.h"
+#include "content/characters/Contrast.h"
 #include "content/characters/LeaderBoardContent.h"
 #include "content/characters/RivalFigure.h"
 #include "engine/physics/Collider.h"
@@ -164,6 +165,8 @@ void BuildBoards(World& w, BotsDemoDirector& director) {
 void BuildBotsDemo(World& w) {
   GameController& gc = w.CreateEntity("GameController").AddComponent<GameController>();
   gc.followType = FollowType::Follow;
+  StyleLeaderBoardColours(gc);
+  gc.botCols = LightRivalColours();
   w.CreateEntity("LevelSpawner").AddComponent<LevelSpawner>();
   BuildSquare(w);
   Entity& you = BuildPlayerStandIn(w, gc);

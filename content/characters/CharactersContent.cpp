@@ -5,6 +5,7 @@
 #include "content/characters/BotsDemo.h"
 #include "content/characters/NameLabels.h"
 #include "content/characters/RivalFigure.h"
+#include "content/run/GroundShadow.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Registry.h"
@@ -23,6 +24,7 @@ constexpr Color kNeutralShirt{0.55f, 0.58f, 0.65f, 1};  // until the bot's row g
 
 Entity& BuildBot(World& w) {
   Entity& root = w.CreateEntity("Bot");
+  AddGroundShadow(w, root.transform(), tuning::kFigureShadowSize, tuning::kFigureShadowSize);
   Bot& bot = root.AddComponent<Bot>();
   bot.data->isPlayer = false;
   auto& body = root.AddComponent<Rigidbody>();

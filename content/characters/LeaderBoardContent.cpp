@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameController.h"
 #include "game/ui/LeaderBoard.h"
 
 using namespace engine;
@@ -50,6 +51,7 @@ using ui::RoundedSprite;  // one cached picture per size and corner radius
 Image& AddImage(Entity& e, std::shared_ptr<Sprite> sprite, Color colour) {
   Image& img = e.AddComponent<Image>();
   img.sprite = std::move(sprite);
+  img.type = ImageType::Sliced;
   img.color = colour;
   img.raycastTarget = false;
   return img;
@@ -105,6 +107,14 @@ void AddRow(World& w, Entity& board, const BoardStyle& st, int i, const std::sha
 }
 
 }  // namespace
+
+float ResultBoardHeight(int rows) { return rows * (kResultStyle.rowSize.y + kResultStyle.gap) + kResultStyle.gap; }
+
+void StyleLeaderBoardColours(GameController& gc) {
+  gc.playerCol = Color::Bytes(255, 92, 77);
+  gc.LbhPlayerCol = gc.LbhBotCol = Color{0.08f, 0.10f, 0.22f, 0.96f};
+  gc.LbgPlayerCol = Color{0.02f, 0.03f, 0.08f, 1};
+}
 
 LeaderBoard& BuildLeaderBoard(World& world, Transform* parent, bool resultMode) {
   const BoardStyle& st = resultMode ? kResultStyle : kHudStyle;

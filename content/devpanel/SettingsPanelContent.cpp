@@ -34,10 +34,14 @@ struct RowSpec {
 
 const std::vector<RowSpec>& Rows() {
   static const std::vector<RowSpec> rows{
-      {Data::Score, "Score", "InputField"},         {Data::Level, "Level", "InputField"},
-      {Data::Diamond, "Diamonds", "InputField"},    {Data::Coin, "Coins", "InputField"},
-      {Data::PlayerName, "Player name", "InputField"}, {Data::IsVibration, "Vibration", "Toggle"},
-      {Data::PlayerSkinIdx, "Skin", "Dropdown"},    {Data::Balance, "Balance", "InputField"},
+      {Data::Score, "Score", "InputField"},
+      {Data::Level, "Level", "InputField"},
+      {Data::Diamond, "Diamonds", "InputField"},
+      {Data::Coin, "Coins", "InputField"},
+      {Data::PlayerName, "Player name", "InputField"},
+      {Data::IsVibration, "Vibration", "Toggle"},
+      {Data::PlayerSkinIdx, "Skin", "Dropdown"},
+      {Data::Balance, "Balance", "InputField"},
   };
   return rows;
 }
@@ -51,16 +55,7 @@ Entity& Field(World& w, Transform& row) {
   return e;
 }
 
-Entity& Switch(World& w, Transform& row) {
-  Entity& e = ui::Place(w, row, "Toggle", {1, 0.5f}, {-52, 0}, {72, 42});
-  ui::Rounded(e, ui::kQuiet).raycastTarget = true;
-  Toggle& t = e.AddComponent<Toggle>();
-  Entity& knob = ui::Place(w, e.transform(), "On", {0.5f, 0.5f}, {}, {64, 34});
-  t.graphic = &ui::Rounded(knob, ui::kGo);
-  Entity& dot = ui::Place(w, knob.transform(), "Dot", {1, 0.5f}, {-17, 0}, {28, 28});
-  ui::Rounded(dot, ui::kWhite);
-  return e;
-}
+Entity& Switch(World& w, Transform& row) { return ui::Switch(w, row, "Toggle", {1, 0.5f}, {-52, 0}).entity(); }
 
 Entity& Choice(World& w, Transform& row) {
   Entity& e = ui::Place(w, row, "Dropdown", {1, 0.5f}, {-kWidgetWidth / 2 - 16, 0}, {kWidgetWidth, kWidgetHeight});

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "content/characters/Contrast.h"
 #include "content/markers/MarkerArt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
@@ -25,16 +26,19 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kSky{0.55f, 0.78f, 0.96f, 1};
-constexpr Color kGrass{0.5f, 0.76f, 0.4f, 1};
-constexpr Color kPath{0.93f, 0.83f, 0.64f, 1};
+// An evening field: dark enough behind the labels that the light rival colours and the
+// white distances read at 4.5:1 or more.
+constexpr Color kSky{0.12f, 0.18f, 0.34f, 1};
+constexpr Color kGrass{0.14f, 0.30f, 0.17f, 1};
+constexpr Color kPath{0.27f, 0.25f, 0.27f, 1};
 constexpr Color kPlayer{0.96f, 0.26f, 0.21f, 1};
 
-// Rivals in view and well outside it (left, right, far ahead), with their headings.
+// Rivals in view and well outside it (left, right, far ahead), with their headings;
+// the ones in view stand apart, so their labels do not overlap.
 const std::vector<std::pair<Vec3, float>>& RivalPlaces() {
   static const std::vector<std::pair<Vec3, float>> places{
-      {{-2.5f, 0, 5}, 30}, {{2.8f, 0, 9}, -40}, {{0.5f, 0, 15}, 180}, {{-22, 0, 10}, 90}, {{26, 0, 18}, -90},
-      {{-9, 0, 70}, 0},
+      {{-2.8f, 0, 10}, 30}, {{3.0f, 0, 8}, -40}, {{-0.4f, 0, 24}, 180},
+      {{-22, 0, -8}, 90},   {{22, 0, -8}, -90},  {{-9, 0, 70}, 0},
   };
   return places;
 }
@@ -98,6 +102,7 @@ Entity& BuildStandIn(World& w) {
 void BuildMarkersDemo(World& w) {
   GameController& gc = w.CreateEntity("GameController").AddComponent<GameController>();
   gc.followType = FollowType::HudPointer;
+  gc.botCols = LightRivalColours();
   gc.showFollowLive = int(RivalPlaces().size());  // pointers show for every rival
   w.CreateEntity("LevelSpawner").AddComponent<LevelSpawner>();
   BuildField(w);

@@ -5,15 +5,18 @@
 
 #include "content/Tuning.h"
 #include "content/camera/CameraContent.h"
+#include "content/run/GroundShadow.h"
 #include "content/run/trade/TradeArt.h"
 #include "content/run/trade/TradeParts.h"
 #include "content/run/trade/TradeTemplates.h"
+#include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -42,13 +45,34 @@ void AddMoves(Entity& figure) {
   animator.AddBoolTransition("", "Finish", "isFinished", true);
 }
 
+// Shows the budget's pill only while the label has a number (it is empty outside a run).
+class BackingFollowsText : public Behaviour {
+ public:
+  Ref<Image> pill;
+  Ref<Text> label;
+  void LateUpdate() override {
+    if (Image* p = pill.Get()) p->SetEnabled(label && !label->text.empty());
+  }
+};
+
 Text& AddBudgetLabel(World& world, Transform& player) {
   Entity& container = world.CreateEntity("BudgetTextContainer", &player);
   container.transform().SetLocalPosition({0, 1.6603628f, -1.7400017f});
   Entity& canvasEntity = world.CreateEntity("BudgetCanvas", &container.transform());
   canvasEntity.transform().SetLocalScale({tuning::kBudgetCanvasScale, tuning::kBudgetCanvasScale, 1});
-  canvasEntity.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
+  Canvas& canvas = canvasEntity.AddComponent<Canvas>();
+  canvas.renderMode = CanvasRenderMode::WorldSpace;
+  canvas.sortingOrder = -1;  // under the screens' canvas
   canvasEntity.AddComponent<RectTransform>().sizeDelta = {320, 100};
+  // A navy pill behind the number: it reads over the road's white centre line too.
+  Entity& backing = world.CreateEntity("BudgetBacking", &canvasEntity.transform());
+  backing.AddComponent<RectTransform>().sizeDelta = {tuning::kBudgetBackingWidth, tuning::kBudgetBackingHeight};
+  Image& pill = backing.AddComponent<Image>();
+  pill.sprite = ui::RoundedSprite(int(tuning::kBudgetBackingWidth), int(tuning::kBudgetBackingHeight),
+                                  tuning::kBudgetBackingHeight / 2);
+  pill.type = ImageType::Sliced;
+  pill.color = {0.08f, 0.10f, 0.22f, 0.85f};
+  pill.raycastTarget = false;
   Entity& label = world.CreateEntity("BudgetText", &canvasEntity.transform());
   label.AddComponent<RectTransform>().Stretch();
   Text& text = label.AddComponent<Text>();
@@ -58,6 +82,9 @@ Text& AddBudgetLabel(World& world, Transform& player) {
   Shadow& shadow = label.AddComponent<Shadow>();
   shadow.effectColor = {0, 0.2f, 0, 0.8f};
   shadow.effectDistance = {3, -3};
+  BackingFollowsText& follow = backing.AddComponent<BackingFollowsText>();
+  follow.pill = &pill;
+  follow.label = &text;
   return text;
 }
 
@@ -104,5 +131,6 @@ Entity& BuildPlayerCharacter(World& world) {
   AddBody(player);
   AddTrades(player, label);
   AddPlayerSteering(player);
+  AddGroundShadow(world, root, tuning::kFigureShadowSize, tuning::kFigureShadowSize);
   return player;
 }

@@ -3,6 +3,7 @@
 // content lives in its own folder; this file only puts them together in order.
 #include "content/camera/CameraContent.h"
 #include "content/characters/CharactersContent.h"
+#include "content/characters/LeaderBoardContent.h"
 #include "content/run/PlayerContent.h"
 #include "content/run/RoadContent.h"
 #include "content/scenes/Scenes.h"
@@ -18,7 +19,7 @@ using namespace engine;
 namespace {
 
 void BuildMain(World& world) {
-  world.CreateEntity("GameController").AddComponent<GameController>();
+  StyleLeaderBoardColours(world.CreateEntity("GameController").AddComponent<GameController>());
   world.CreateEntity("LevelSpawner").AddComponent<LevelSpawner>();
   world.CreateEntity("GameSettings").AddComponent<GameSettings>();
   BuildCameraRig(world);

@@ -1,14 +1,12 @@
-// The start-up scene: the services' initialisers, the A/B holder and a blinking
-// loading label; Initializer opens "Main" once the remote configuration is in.
+// The start-up scene: the services' initialisers, the A/B holder and the start screen
+// with its blinking loading label; Initializer opens "Main" once the remote configuration is in.
 #include "content/scenes/Scenes.h"
-
+#include "content/ui/ScreenParts.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Text.h"
 #include "game/core/startup/ABTestManager.h"
 #include "game/core/startup/AnalyticsInitializer.h"
 #include "game/core/startup/Initializer.h"
-#include "game/core/startup/LoadingScreen.h"
 #include "game/core/startup/SocialSdkInitializer.h"
 
 using namespace engine;
@@ -22,13 +20,7 @@ void BuildStartup(World& world) {
   services.AddComponent<Initializer>();
   world.CreateEntity("ABTestManager").AddComponent<ABTestManager>();
 
-  Entity& loading = world.CreateEntity("LoadingScreen");
-  Entity& label = world.CreateEntity("LoadingText", &loading.transform());
-  Text& text = label.AddComponent<Text>();
-  text.text = "Loading...";
-  text.fontSize = 40;
-  text.color = Color::White();
-  loading.AddComponent<LoadingScreen>();
+  ui::BuildStartScreen(world);
 }
 
 }  // namespace

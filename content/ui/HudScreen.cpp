@@ -14,19 +14,39 @@ namespace ui {
 
 namespace {
 
-constexpr float kTopRow = -62;  // centre line of the HUD's top row, from the top edge
+constexpr float kTopRow = -62;     // centre line of the HUD's top row, from the top edge
+constexpr float kMarkerSide = 46;  // the level bar's level markers
 
+// A level marker at the end of the bar: a circle with the level's number.
+Text& AddLevelMarker(World& w, Transform& bar, const char* name, float x, Color fill, Color ink, Image** circle) {
+  Entity& marker = Place(w, bar, name, {0.5f, 0.5f}, {x, 0}, {kMarkerSide, kMarkerSide});
+  *circle = &Rounded(marker, fill);
+  Drop(marker, 3, 0.3f);
+  return Label(w, marker, "", 22, ink);
+}
+
+// The run's progress toward the finish line: a track from the current level's marker
+// to the next one's, filled in yellow behind a white dot that travels along it.
 LevelBar& AddLevelBar(World& w, Transform& hud) {
+  // The markers stay clear of the balance and the pause button down to a 360 × 800 screen;
+  // the track spans the gap between them.
+  constexpr float kMarkerX = 70, kTrackWidth = 2 * (kMarkerX - kMarkerSide / 2);
   Entity& e = Place(w, hud, "LevelBar", {0.5f, 1}, {0, kTopRow}, {300, 60});
-  // A track behind the row, from one level marker to the other, so it reads over signs.
-  Entity& track = Place(w, e.transform(), "Track", {0.5f, 0.5f}, {}, {170, 30});
-  Rounded(track, kCard);
-  Drop(track, 3, 0.3f);
   LevelBar& bar = e.AddComponent<LevelBar>();
-  bar.isStage = true;
-  bar.dSpc = 78;  // markers close in, clear of the balance and the pause button
-  bar.stgPf = [](World& world) -> Entity& { return BuildStageDot(world); };
-  bar.stgLvlPf = [](World& world) -> Entity& { return BuildStageMarker(world); };
+  Entity& track = Place(w, e.transform(), "Track", {0.5f, 0.5f}, {}, {kTrackWidth, 16});
+  bar.bgImg = &Rounded(track, kCard);
+  Drop(track, 3, 0.3f);
+  Entity& fill = Place(w, e.transform(), "Fill", {0.5f, 0.5f}, {}, {kTrackWidth, 16});
+  Image& fillImg = RoundedFill(fill, kAccent, FillMethod::Horizontal);
+  fillImg.fillAmount = 0;
+  bar.scrImg = &fillImg;
+  Image* circle = nullptr;
+  bar.curLvlTxt = &AddLevelMarker(w, e.transform(), "LevelMarker", -kMarkerX, kAccent, kInk, &circle);
+  bar.nxtLvlTxt = &AddLevelMarker(w, e.transform(), "NextLevelMarker", kMarkerX, kQuiet, kWhite, &circle);
+  bar.nxtLvlImg = circle;
+  Entity& dot = Place(w, e.transform(), "Dot", {0.5f, 0.5f}, {-kTrackWidth / 2, 0}, {24, 24});
+  bar.scrPtrImg = &Rounded(dot, kWhite);
+  Drop(dot, 2, 0.3f);
   return bar;
 }
 
@@ -35,7 +55,7 @@ FormatTxt& AddBalance(World& w, Transform& hud) {
   Rounded(pill, kCard, 20);
   Drop(pill, 4, 0.3f);
   Entity& caption = Place(w, pill.transform(), "Caption", {0.5f, 1}, {0, -15}, {124, 18});
-  Label(w, caption, "BALANCE", 15, kMuted);
+  Label(w, caption, "BALANCE", 16, kMuted);
   Entity& value = Place(w, pill.transform(), "Value", {0.5f, 0}, {0, 22}, {124, 36});
   FormatTxt& label = value.AddComponent<FormatTxt>();
   label.txt = &Label(w, value, "$0", 30, kAccent);

@@ -12,17 +12,6 @@ namespace ui {
 
 namespace {
 
-// The title on a banner, so it reads over the bright road.
-void AddTitle(World& w, Transform& menu) {
-  Entity& banner = Place(w, menu, "TitleBanner", {0.5f, 1}, {0, -190}, {470, 180});
-  Rounded(banner, kCard, 34);
-  Drop(banner, 6, 0.3f);
-  Entity& title = Place(w, banner.transform(), "Title", {0.5f, 1}, {0, -66}, {450, 90});
-  Drop(Label(w, title, "Market Road", 66, kWhite).entity(), 5, 0.5f);
-  Entity& tagline = Place(w, banner.transform(), "Tagline", {0.5f, 0}, {0, 40}, {450, 40});
-  Label(w, tagline, "Buy LOW  \xC2\xB7  Sell HIGH", 30, kAccent);
-}
-
 void AddNameInput(World& w, Transform& card) {
   Entity& caption = Place(w, card, "NameCaption", {0.5f, 1}, {0, -34}, {400, 26});
   Label(w, caption, "YOUR NAME", 19, kMuted);
@@ -39,7 +28,7 @@ void AddNameInput(World& w, Transform& card) {
 void BuildMenu(World& w, Transform& canvas, CanvasController& cc) {
   Entity& menu = Cover(w, canvas, "Menu");
   cc.menu = &menu;
-  AddTitle(w, menu.transform());
+  AddTitleBanner(w, menu.transform());
   Entity& card = Place(w, menu.transform(), "MenuCard", {0.5f, 0}, {0, kMenuCardCentreY}, kMenuCardSize);
   Rounded(card, kCard, 30);
   Drop(card, 6, 0.3f);

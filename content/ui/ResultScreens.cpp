@@ -1,6 +1,8 @@
 // The result screens, each the game dimmed behind one card: game over (time up, or out
 // of money), new best, and level completed with its balance and profit tiles. All but
 // the new-best card show the final leaderboard; each has a replay button.
+#include <algorithm>
+
 #include "content/Tuning.h"
 #include "content/characters/LeaderBoardContent.h"
 #include "content/ui/ScreenParts.h"
@@ -16,14 +18,19 @@ namespace ui {
 
 namespace {
 
-constexpr Vec2 kCardSize{480, 760};
-constexpr float kBoardTop = -300;  // the result board's top edge, from the card's top
+constexpr float kBoardTop = -300;   // the result board's top edge, from the card's top
+constexpr float kBelowBoard = 190;  // room for the replay button under the board
+// The board shows every character of the level (the player and the rivals), so the card
+// ends under its last row instead of under five empty ones.
+constexpr int kShownRows = std::min(tuning::kBotCount + 1, tuning::kResultBoardRows);
+
+Vec2 CardSize() { return {480, -kBoardTop + ResultBoardHeight(kShownRows) + kBelowBoard}; }
 
 // A dimmed full screen with a card; returns the card.
 Entity& ResultCard(World& w, Entity& screen, const std::string& title, Color titleColour, const std::string& subtitle) {
   screen.AddComponent<RectTransform>().Stretch();
   screen.AddComponent<Image>().color = kDim;
-  Entity& card = Place(w, screen.transform(), "Card", {0.5f, 0.5f}, {0, 0}, kCardSize);
+  Entity& card = Place(w, screen.transform(), "Card", {0.5f, 0.5f}, {0, 0}, CardSize());
   Rounded(card, kCard, 34);
   Drop(card, 8, 0.35f);
   Entity& head = Place(w, card.transform(), "Title", {0.5f, 1}, {0, -68}, {440, 76});
@@ -67,8 +74,9 @@ void ReplayButton(World& w, Entity& card, const std::string& caption) {
   Entity& screen = w.CreateEntity(name, &canvas);
   Entity& card = ResultCard(w, screen, title, colour, subtitle);
   ::GameOver& go = screen.AddComponent<::GameOver>();
-  go.score = &NumberTile(w, card.transform(), "Score", -110, "SCORE\n(data)");
-  go.best = &NumberTile(w, card.transform(), "Best", 110, "BEST\n(data)");
+  // The run's level and what it cost, in place of a score this game never counts.
+  go.level = &NumberTile(w, card.transform(), "Level", -110, "Level \n(data)");
+  go.money = &Tile(w, card.transform(), "Money", 110, kDanger, kInk);
   go.leaderBoard = &ResultBoard(w, card);
   ReplayButton(w, card, "TRY AGAIN");
   return go;
@@ -78,7 +86,7 @@ void ReplayButton(World& w, Entity& card, const std::string& caption) {
   Entity& screen = w.CreateEntity("NewBest", &canvas);
   Entity& card = ResultCard(w, screen, "NEW BEST!", kAccent, "Nobody has done better");
   ::NewBest& nb = screen.AddComponent<::NewBest>();
-  Entity& score = Place(w, card.transform(), "Score", {0.5f, 0.5f}, {0, 40}, {400, 200});
+  Entity& score = Place(w, card.transform(), "Score", {0.5f, 0.5f}, {0, 6}, {400, 200});
   Rounded(score, {1, 1, 1, 0.12f}, 30);
   Entity& caption = Place(w, score.transform(), "Caption", {0.5f, 1}, {0, -34}, {360, 30});
   Label(w, caption, "YOUR SCORE", 22, kMuted);
@@ -93,8 +101,9 @@ void ReplayButton(World& w, Entity& card, const std::string& caption) {
 
 ::LevelCompleted& BuildLevelCompleted(World& w, Transform& canvas) {
   Entity& screen = w.CreateEntity("LevelCompleted", &canvas);
-  Entity& card = ResultCard(w, screen, "", kAccent, "Nice trading!");
+  Entity& card = ResultCard(w, screen, "", kAccent, "");
   ::LevelCompleted& lc = screen.AddComponent<::LevelCompleted>();
+  lc.verdict = card.transform().Find("Subtitle/Text")->entity().GetComponent<Text>();
   Text& title = *card.transform().Find("Title/Text")->entity().GetComponent<Text>();
   FormatTxt& level = title.entity().AddComponent<FormatTxt>();
   level.txt = &title;

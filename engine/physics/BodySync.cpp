@@ -1,11 +1,10 @@
 // Rigid bodies around the Bullet step: transform changes and requests go in before
 // it; the simulated placement and velocities come back after it, with frozen axes
 // held exactly where they were.
-#include "engine/physics/PhysicsBackend.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PhysicsBackend.h"
 #include "engine/scene/Entity.h"
 
 namespace engine {
@@ -97,10 +96,38 @@ void PhysicsBackend::PrepareBodies(Vec3 gravity) {
     body.setDamping(1.0f - std::exp(-std::max(rb.drag, 0.0f)), 1.0f - std::exp(-std::max(rb.angularDrag, 0.0f)));
     for (const auto& f : rb.pendingForces_) ApplyForce(body, std::max(rb.mass, 1e-4f), f);
     rb.pendingForces_.clear();
-    if (rb.sleepRequest_ == Rigidbody::SleepRequest::Sleep) body.setActivationState(ISLAND_SLEEPING);
-    else if (wake) body.activate(true);
+    if (rb.sleepRequest_ == Rigidbody::SleepRequest::Sleep)
+      body.setActivationState(ISLAND_SLEEPING);
+    else if (wake)
+      body.activate(true);
     rb.sleepRequest_ = Rigidbody::SleepRequest::None;
     b.preStep = body.getWorldTransform();
+  }
+}
+
+// A body outside the world has no contacts, so the world's collision and solver passes
+// would do nothing for it; it gets the rest of the world's step, in the same order:
+// gravity, damping, velocities from forces, the move, forces cleared, falling asleep.
+void PhysicsBackend::StepBodies(float dt) {
+  if (world.getNumCollisionObjects() > 0) world.stepSimulation(dt, 0);
+  for (auto& b : bodies) {
+    if (!b->body || b->inWorld || b->kinematic) continue;
+    btRigidBody& body = *b->body;
+    if (body.isActive()) {
+      body.applyGravity();
+      body.applyDamping(dt);
+      body.integrateVelocities(dt);
+      btTransform pose;
+      body.predictIntegratedTransform(dt, pose);
+      body.proceedToTransform(pose);
+      body.updateDeactivation(dt);
+      if (body.wantsSleeping()) {
+        body.setActivationState(ISLAND_SLEEPING);
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+      }
+    }
+    body.clearForces();
   }
 }
 

@@ -9,17 +9,16 @@
 namespace engine {
 namespace {
 
-constexpr int kAllGroups =
-    kGroupDynamic | kGroupKinematic | kGroupStaticSolid | kGroupBodyTrigger | kGroupStaticTrigger;
-
 int MaskOf(int group) {
   switch (group) {
-    case kGroupDynamic: return kAllGroups;
-    case kGroupKinematic: return kGroupDynamic | kGroupBodyTrigger | kGroupStaticTrigger;
-    case kGroupStaticSolid: return kGroupDynamic | kGroupBodyTrigger;
-    case kGroupBodyTrigger: return kAllGroups;
-    case kGroupStaticTrigger: return kGroupDynamic | kGroupKinematic | kGroupBodyTrigger;
-    default: return 0;
+    case kGroupDynamic:
+      return kGroupDynamic | kGroupKinematic | kGroupStaticSolid;
+    case kGroupKinematic:
+      return kGroupDynamic;
+    case kGroupStaticSolid:
+      return kGroupDynamic;
+    default:
+      return 0;
   }
 }
 
@@ -34,11 +33,6 @@ float ShapeVolume(const ColliderShape& s) {
 }
 
 }  // namespace
-
-bool TriggerAwareDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-  if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
-  return btCollisionDispatcher::needsCollision(a, b);
-}
 
 std::unique_ptr<btCollisionShape> MakeBtShape(const ColliderShape& s) {
   if (s.kind == ColliderShape::Kind::Sphere) return std::make_unique<btSphereShape>(s.radius);
@@ -84,10 +78,17 @@ ColliderProxy* PhysicsBackend::Find(int id) const {
 }
 
 void PhysicsBackend::Refresh() {
+  // Which body a collider joins changes only when a body comes or goes.
+  bool lookUpBodies = bodiesChanged;
+  bodiesChanged = false;
+  topologyChanged = false;
   for (auto& p : colliders) {
     Collider& c = *p->collider;
-    Rigidbody* rb = c.attachedRigidbody();
-    BodyProxy* want = rb ? rb->proxy_ : nullptr;
+    BodyProxy* want = p->body;
+    if (lookUpBodies || !p->built) {
+      Rigidbody* rb = c.attachedRigidbody();
+      want = rb ? rb->proxy_ : nullptr;
+    }
     ColliderShape shape = c.Shape();
     if (p->built && want == p->body && c.isTrigger == p->trigger && shape == p->shape) continue;
     if (p->body) p->body->built = false;
@@ -96,8 +97,10 @@ void PhysicsBackend::Refresh() {
     p->trigger = c.isTrigger;
     p->body = want;
     p->built = true;
-    if (p->trigger || !want) BuildStandalone(*p);
-    else DropStandalone(*p);
+    if (p->trigger || !want)
+      BuildStandalone(*p);
+    else
+      DropStandalone(*p);
   }
   for (auto& b : bodies) {
     if (b->rb->isKinematic != b->kinematic || b->rb->mass != b->mass) b->built = false;
@@ -120,12 +123,16 @@ void PhysicsBackend::BuildStandalone(ColliderProxy& p) {
   const Transform& t = p.collider->transform();
   o.setWorldTransform(PoseOf(t, p.shape.center));
   p.placedStamp = t.changeStamp();
-  int group = !p.trigger ? kGroupStaticSolid : (p.body ? kGroupBodyTrigger : kGroupStaticTrigger);
-  world.addCollisionObject(&o, group, MaskOf(group));
+  SetVolume(p, p.btShape.get(), o.getWorldTransform());
+  if (p.trigger) return;
+  world.addCollisionObject(&o, kGroupStaticSolid, MaskOf(kGroupStaticSolid));
+  p.inWorld = true;
 }
 
 void PhysicsBackend::DropStandalone(ColliderProxy& p) {
-  if (p.object) world.removeCollisionObject(p.object.get());
+  if (p.inWorld) world.removeCollisionObject(p.object.get());
+  p.inWorld = false;
+  p.volumeShape = nullptr;
   p.object.reset();
   p.btShape.reset();
 }
@@ -195,27 +202,66 @@ void PhysicsBackend::BuildBody(BodyProxy& b) {
   body.setAngularVelocity(ToBt(rb.angularVelocity));
   b.pulledVelocity = rb.velocity;
   b.pulledAngular = rb.angularVelocity;
-  world.addRigidBody(&body, b.solids.empty() ? 0 : group, b.solids.empty() ? 0 : MaskOf(group));
+  if (!b.solids.empty()) {
+    world.addRigidBody(&body, group, MaskOf(group));
+    b.inWorld = true;
+  }
   b.built = true;
 }
 
 void PhysicsBackend::DropBody(BodyProxy& b) {
-  if (b.body) world.removeRigidBody(b.body.get());
+  if (b.inWorld) world.removeRigidBody(b.body.get());
+  b.inWorld = false;
   b.body.reset();
   b.shape.reset();
   b.childShapes.clear();
 }
 
-void PhysicsBackend::PlaceStandalone(bool bodyOwned) {
+void PhysicsBackend::PlaceStaticSolids() {
   for (auto& p : colliders) {
-    if (!p->object || (p->body != nullptr) != bodyOwned) continue;
+    if (!p->inWorld) continue;
     const Transform& t = p->collider->transform();
     uint64_t stamp = t.changeStamp();
     if (stamp == p->placedStamp) continue;
     p->object->setWorldTransform(PoseOf(t, p->shape.center));
     world.updateSingleAabb(p->object.get());
+    SetVolume(*p, p->btShape.get(), p->object->getWorldTransform());
     p->placedStamp = stamp;
   }
+}
+
+void PhysicsBackend::PlaceVolumes() {
+  for (auto& p : colliders) {
+    if (!p->object) {
+      p->volumeShape = nullptr;  // a body's solid: set from the body below
+      continue;
+    }
+    if (p->inWorld) continue;  // static solids: placed before the step
+    const Transform& t = p->collider->transform();
+    uint64_t stamp = t.changeStamp();
+    if (stamp == p->placedStamp) continue;
+    p->object->setWorldTransform(PoseOf(t, p->shape.center));
+    SetVolume(*p, p->btShape.get(), p->object->getWorldTransform());
+    p->placedStamp = stamp;
+  }
+  for (auto& b : bodies) {
+    if (!b->body || b->solids.empty()) continue;
+    const btCollisionShape* shape = b->body->getCollisionShape();
+    const btTransform& pose = b->body->getWorldTransform();
+    if (!shape->isCompound()) {
+      if (b->solids[0]) SetVolume(*b->solids[0], shape, pose);
+      continue;
+    }
+    auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes() && i < static_cast<int>(b->solids.size()); ++i)
+      if (b->solids[i]) SetVolume(*b->solids[i], compound->getChildShape(i), pose * compound->getChildTransform(i));
+  }
+}
+
+void SetVolume(ColliderProxy& p, const btCollisionShape* shape, const btTransform& pose) {
+  p.volumeShape = shape;
+  p.pose = pose;
+  shape->getAabb(pose, p.lo, p.hi);
 }
 
 void PhysicsBackend::RemoveCollider(ColliderProxy* p) {
@@ -224,6 +270,7 @@ void PhysicsBackend::RemoveCollider(ColliderProxy* p) {
     p->body->built = false;
   }
   DropStandalone(*p);
+  if (p->swept) std::erase(sweep, p);
   byId.erase(p->id);
   std::erase_if(colliders, [&](auto& c) { return c.get() == p; });
 }

@@ -1,7 +1,10 @@
 // Private to the physics module: the Bullet world and the per-component proxies that
 // mirror colliders and rigid bodies into it. Only engine/physics/*.cpp include this.
-// A collider is a standalone Bullet object when it is a trigger or has no body; a
-// body's solid colliders are children of the body's compound shape.
+// A body's solid colliders are children of the body's compound shape; a solid without
+// a body is a static Bullet object. A body with no solid touches nothing: it stays out
+// of the Bullet world and is moved by Bullet's own per-body integration. Triggers never push, so they stay out of the Bullet
+// world: the trigger scan sweeps every volume itself, and moving a road of triggers
+// costs no broadphase work.
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
@@ -21,14 +24,11 @@ struct BodyProxy;
 // Tells Bullet objects apart through their user index.
 enum ProxyTag : int { kTagCollider = 1, kTagBody = 2 };
 
-// Broadphase groups: which kinds may pair at all (only pairs that can push or that
-// can make a trigger event).
+// Broadphase groups: which kinds may pair at all (only pairs that can push).
 enum CollisionGroup : int {
   kGroupDynamic = 1,
   kGroupKinematic = 2,
   kGroupStaticSolid = 4,
-  kGroupBodyTrigger = 8,
-  kGroupStaticTrigger = 16,
 };
 
 struct ColliderProxy {
@@ -40,9 +40,17 @@ struct ColliderProxy {
   BodyProxy* body = nullptr;
   bool built = false;
   // Standalone object (trigger, or static solid); null for a solid child of a body.
+  // Only static solids are in the Bullet world.
   std::unique_ptr<btCollisionShape> btShape;
   std::unique_ptr<btCollisionObject> object;
+  bool inWorld = false;
   uint64_t placedStamp = 0;
+  // The volume as the trigger scan sees it after a step: shape (its own, or the body's
+  // child), world placement and world bounds. Null shape: no volume this step.
+  const btCollisionShape* volumeShape = nullptr;
+  btTransform pose;
+  btVector3 lo, hi;
+  bool swept = false;  // in PhysicsBackend::sweep
 };
 
 struct BodyProxy {
@@ -56,18 +64,11 @@ struct BodyProxy {
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btRigidBody> body;
+  bool inWorld = false;  // false for a body with no solid volume
   uint64_t seenStamp = 0;  // transform stamp the body last agreed with
   btTransform preStep;
   bool movedByCode = false;  // MovePosition applied this step
   Vec3 pulledVelocity{}, pulledAngular{};
-};
-
-// Skips narrow-phase work for trigger pairs during the step: trigger overlaps are
-// tested exactly afterwards, at the placements the step produced.
-class TriggerAwareDispatcher : public btCollisionDispatcher {
- public:
-  using btCollisionDispatcher::btCollisionDispatcher;
-  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 
 struct PhysicsBackend {
@@ -75,7 +76,7 @@ struct PhysicsBackend {
   ~PhysicsBackend();
 
   btDefaultCollisionConfiguration config;
-  TriggerAwareDispatcher dispatcher{&config};
+  btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -83,6 +84,14 @@ struct PhysicsBackend {
   std::vector<std::unique_ptr<ColliderProxy>> colliders;
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::unordered_map<int, ColliderProxy*> byId;
+  // Every volume of the last scan, kept sorted by its bounds' low end along the sweep
+  // axis: the order barely changes between steps, so re-sorting is nearly free.
+  std::vector<ColliderProxy*> sweep;
+  int sweepAxis = 2;
+  // A rigid body came or went since the last step: colliders look up their body again.
+  bool bodiesChanged = true;
+  // A collider or body registered or left since the last Refresh.
+  bool topologyChanged = true;
   TriggerContacts contacts;
   // Lists reused from step to step, so a steady step allocates nothing. Taken out while
   // in use.
@@ -93,14 +102,19 @@ struct PhysicsBackend {
   // Topology: rebuild what changed since the last step (trigger flag, shapes,
   // bodies added or removed, kinematic flag, mass).
   void Refresh();
-  // Placement of standalone objects from their transforms; `bodyOwned` picks the
-  // triggers that ride on bodies, otherwise the static ones.
-  void PlaceStandalone(bool bodyOwned);
+  // Static solids follow their transforms into the Bullet world.
+  void PlaceStaticSolids();
   // Bodies whose transform was changed by code since the step are moved to it.
   void TeleportMovedBodies();
   void PrepareBodies(Vec3 gravity);
+  // The step of the Bullet world, then of the bodies outside it.
+  void StepBodies(float dt);
   void FinishBodies();
-  // The trigger pairs overlapping at the current placements, into `out` (cleared first).
+  // Every volume's placement and bounds as they are now: standalone ones from their
+  // transforms, a body's solids from the body.
+  void PlaceVolumes();
+  // The trigger pairs overlapping at the placements of the last PlaceVolumes, into
+  // `out` (cleared first).
   void ScanTriggers(std::vector<TriggerPair>& out);
   ColliderProxy* Find(int id) const;
   void RemoveCollider(ColliderProxy* p);
@@ -119,6 +133,8 @@ inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 std::unique_ptr<btCollisionShape> MakeBtShape(const ColliderShape& s);
+// Gives a collider its volume for the trigger scan: shape, placement and bounds.
+void SetVolume(ColliderProxy& p, const btCollisionShape* shape, const btTransform& pose);
 // The collider's solid shapes' volume-weighted centre, in the entity's frame.
 Vec3 CenterOfMassOffset(const std::vector<ColliderShape>& solids);
 

@@ -47,12 +47,14 @@ void PhysicsWorld::Add(Collider& c) {
   c.proxy_ = p.get();
   backend_->byId[p->id] = p.get();
   backend_->colliders.push_back(std::move(p));
+  backend_->topologyChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
   if (c.physics_ != this) return;
   backend_->contacts.Forget(c.GetInstanceID());
   backend_->RemoveCollider(c.proxy_);
+  backend_->topologyChanged = true;
   c.physics_ = nullptr;
   c.proxy_ = nullptr;
 }
@@ -64,24 +66,30 @@ void PhysicsWorld::Add(Rigidbody& rb) {
   rb.physics_ = this;
   rb.proxy_ = b.get();
   backend_->bodies.push_back(std::move(b));
+  backend_->bodiesChanged = backend_->topologyChanged = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& rb) {
   if (rb.physics_ != this) return;
   backend_->RemoveBody(rb.proxy_);
+  backend_->bodiesChanged = backend_->topologyChanged = true;
   rb.physics_ = nullptr;
   rb.proxy_ = nullptr;
+}
+
+void PhysicsWorld::EndFrame(World&) {
+  if (backend_->topologyChanged) backend_->Refresh();
 }
 
 void PhysicsWorld::FixedStep(World&) {
   PhysicsBackend& be = *backend_;
   be.Refresh();
-  be.PlaceStandalone(false);
+  be.PlaceStaticSolids();
   be.TeleportMovedBodies();
   be.PrepareBodies(gravity_);
-  be.world.stepSimulation(Time::fixedDeltaTime, 0);
+  be.StepBodies(Time::fixedDeltaTime);
   be.FinishBodies();
-  be.PlaceStandalone(true);
+  be.PlaceVolumes();
   be.ScanTriggers(be.scanned);
   TriggerEvents events = std::move(be.events);
   be.contacts.Update(be.scanned, events);

@@ -42,6 +42,9 @@ class PhysicsWorld : public WorldSystem {
   void SetGravity(Vec3 g) { gravity_ = g; }
 
   void FixedStep(World& world) override;
+  // Builds the Bullet side of what registered this frame, so that the frame that made
+  // a volume or body pays for it, not the next one.
+  void EndFrame(World& world) override;
 
   // The nearest volume along the ray within maxDistance, on a layer in layerMask.
   // Placements are brought up to date with the transforms first.

@@ -1,5 +1,6 @@
 // Ray casts against the colliders: nearest hit, a length limit, a layer mask and
-// an optional skip of triggers.
+// an optional skip of triggers. Solids are in the Bullet world; triggers, which are
+// not, are cast against one by one.
 #include <algorithm>
 #include <cmath>
 
@@ -32,7 +33,10 @@ struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
   static bool OnLayer(const Entity& e, uint32_t mask) { return (mask >> (e.layer & 31)) & 1u; }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return Wants(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+
+  bool Wants(const btCollisionObject* o) const {
     if (o->getUserIndex() == kTagCollider) {
       auto* c = static_cast<ColliderProxy*>(o->getUserPointer());
       return (hitTriggers || !c->trigger) && OnLayer(c->collider->entity(), layerMask);
@@ -62,14 +66,20 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
   float length = std::min(maxDistance, kLongestRay);
   PhysicsBackend& be = *backend_;
   be.Refresh();
-  be.PlaceStandalone(false);
+  be.PlaceStaticSolids();
   be.TeleportMovedBodies();
-  be.PlaceStandalone(true);
   be.world.updateAabbs();
 
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   NearestHit cb(from, to, layerMask, hitTriggers);
   be.world.rayTest(from, to, cb);
+  if (hitTriggers) {
+    be.PlaceVolumes();
+    btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+    for (auto& p : be.colliders)
+      if (p->trigger && p->volumeShape && cb.Wants(p->object.get()))
+        btCollisionWorld::rayTestSingle(fromPose, toPose, p->object.get(), p->volumeShape, p->pose, cb);
+  }
   if (!cb.hasHit() || !cb.hit) return false;
   hit.point = FromBt(cb.m_hitPointWorld);
   hit.normal = FromBt(cb.m_hitNormalWorld.normalized());

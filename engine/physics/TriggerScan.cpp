@@ -1,71 +1,26 @@
 // Finding the trigger pairs that overlap at the placements a step produced: the
-// broad phase is brought up to date, then every cached candidate pair with a trigger and a
-// body is confirmed volume by volume with an exact test (penetration below zero).
-#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
-
-#include <optional>
+// volumes' world bounds are swept along the axis they spread most on, and every pair
+// with a trigger and a body whose bounds meet is confirmed with an exact test.
+#include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsBackend.h"
 
 namespace engine {
 namespace {
 
-// One volume of a broad-phase pair: a standalone collider or a body's compound child.
+// One volume of a pair: its leaf shape (a box or a sphere) and world placement.
 struct Volume {
-  ColliderProxy* collider;
   const btCollisionShape* shape;
-  btTransform pose;
+  const btTransform& pose;
 };
 
-// One side of a broad-phase pair.
-struct Side {
-  const btCollisionObject* object = nullptr;
-  ColliderProxy* collider = nullptr;  // a standalone collider
-  BodyProxy* body = nullptr;          // the body it belongs to (or is)
-
-  explicit Side(const btCollisionObject* o) : object(o) {
-    if (o->getUserIndex() == kTagCollider) {
-      collider = static_cast<ColliderProxy*>(o->getUserPointer());
-      body = collider->body;
-    } else if (o->getUserIndex() == kTagBody) {
-      body = static_cast<BodyProxy*>(o->getUserPointer());
-    }
-  }
-  bool trigger() const { return collider && collider->trigger; }
-
-  // Calls fn for each volume of this side: the collider, or the body's solid shapes.
-  template <class Fn>
-  void ForEachVolume(Fn&& fn) const {
-    if (collider) {
-      fn(Volume{collider, object->getCollisionShape(), object->getWorldTransform()});
-      return;
-    }
-    if (!object->getCollisionShape()->isCompound()) {
-      if (!body->solids.empty() && body->solids[0])
-        fn(Volume{body->solids[0], object->getCollisionShape(), object->getWorldTransform()});
-      return;
-    }
-    auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
-    for (int i = 0; i < compound->getNumChildShapes() && i < static_cast<int>(body->solids.size()); ++i)
-      if (body->solids[i])
-        fn(Volume{body->solids[i], compound->getChildShape(i),
-                  object->getWorldTransform() * compound->getChildTransform(i)});
-  }
-};
-
-// Keeps the deepest penetration the narrow phase reports.
-struct DeepestPoint : btManifoldResult {
-  btScalar deepest = BT_LARGE_FLOAT;
-  DeepestPoint(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) : btManifoldResult(a, b) {}
-  void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
-    deepest = std::min(deepest, depth);
-  }
-};
-
-// Boxes and spheres are all that colliders make, and their overlap has closed forms,
-// far cheaper than the general narrow phase. Strict overlap: touching is not inside.
+// Boxes and spheres are all that colliders make, and their overlap has closed forms.
+// Strict overlap: touching is not inside.
 float SphereRadius(const Volume& v) { return static_cast<const btSphereShape*>(v.shape)->getRadius(); }
-btVector3 BoxHalfExtents(const Volume& v) { return static_cast<const btBoxShape*>(v.shape)->getHalfExtentsWithMargin(); }
+btVector3 BoxHalfExtents(const Volume& v) {
+  return static_cast<const btBoxShape*>(v.shape)->getHalfExtentsWithMargin();
+}
 
 bool SphereBox(const Volume& sphere, const Volume& box) {
   btVector3 local = box.pose.invXform(sphere.pose.getOrigin());
@@ -107,54 +62,71 @@ bool BoxBox(const Volume& a, const Volume& b) {
   return true;
 }
 
-// Null when the pair is not two boxes or spheres.
-std::optional<bool> ClosedFormOverlap(const Volume& a, const Volume& b) {
+// Colliders make only boxes and spheres.
+bool Overlap(const Volume& a, const Volume& b) {
   int ta = a.shape->getShapeType(), tb = b.shape->getShapeType();
   bool sa = ta == SPHERE_SHAPE_PROXYTYPE, sb = tb == SPHERE_SHAPE_PROXYTYPE;
-  bool ba = ta == BOX_SHAPE_PROXYTYPE, bb = tb == BOX_SHAPE_PROXYTYPE;
   if (sa && sb) {
     float reach = SphereRadius(a) + SphereRadius(b);
     return (a.pose.getOrigin() - b.pose.getOrigin()).length2() < reach * reach;
   }
-  if (sa && bb) return SphereBox(a, b);
-  if (ba && sb) return SphereBox(b, a);
-  if (ba && bb) return BoxBox(a, b);
-  return std::nullopt;
+  if (sa) return SphereBox(a, b);
+  if (sb) return SphereBox(b, a);
+  return BoxBox(a, b);
 }
 
-bool Penetrate(btCollisionWorld& world, const Side& sa, const Volume& a, const Side& sb, const Volume& b) {
-  if (std::optional<bool> closed = ClosedFormOverlap(a, b)) return *closed;
-  btCollisionObjectWrapper wa(nullptr, a.shape, sa.object, a.pose, -1, -1);
-  btCollisionObjectWrapper wb(nullptr, b.shape, sb.object, b.pose, -1, -1);
-  btDispatcher& dispatcher = *world.getDispatcher();
-  btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
-  if (!algorithm) return false;
-  DeepestPoint result(&wa, &wb);
-  algorithm->processCollision(&wa, &wb, world.getDispatchInfo(), &result);
-  algorithm->~btCollisionAlgorithm();
-  dispatcher.freeCollisionAlgorithm(algorithm);
-  return result.deepest < 0;
+// A pair reports when one side is a trigger and one side has a body; the volumes of one
+// body never report each other.
+bool CanReport(const ColliderProxy& a, const ColliderProxy& b) {
+  return (a.trigger || b.trigger) && (a.body || b.body) && a.body != b.body;
+}
+
+bool BoundsMeet(const ColliderProxy& a, const ColliderProxy& b) {
+  return a.lo.x() <= b.hi.x() && b.lo.x() <= a.hi.x() && a.lo.y() <= b.hi.y() && b.lo.y() <= a.hi.y() &&
+         a.lo.z() <= b.hi.z() && b.lo.z() <= a.hi.z();
+}
+
+// The axis along which the volumes' centres spread widest: the fewest bounds meet on it.
+int WidestAxis(const std::vector<ColliderProxy*>& volumes) {
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+  for (const ColliderProxy* p : volumes) {
+    btVector3 c = (p->lo + p->hi) * 0.5f;
+    lo.setMin(c);
+    hi.setMax(c);
+  }
+  return (hi - lo).maxAxis();
 }
 
 }  // namespace
 
 void PhysicsBackend::ScanTriggers(std::vector<TriggerPair>& now) {
-  // Re-bounding what the step moved (active bodies, triggers riding on bodies) adds
-  // their new pairs to the cache at once; pairs gone stale fail the exact test.
-  world.updateAabbs();
   now.clear();
-  btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-  for (int i = 0; i < pairs.size(); ++i) {
-    Side a(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-    Side b(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-    if (!a.trigger() && !b.trigger()) continue;
-    if (!a.body && !b.body) continue;
-    if (a.body == b.body) continue;  // volumes of one body never report each other
-    a.ForEachVolume([&](const Volume& va) {
-      b.ForEachVolume([&](const Volume& vb) {
-        if (Penetrate(world, a, va, b, vb)) now.push_back(TriggerPair::Of(va.collider->id, vb.collider->id));
-      });
-    });
+  std::erase_if(sweep, [](ColliderProxy* p) {
+    if (p->volumeShape) return false;
+    p->swept = false;
+    return true;
+  });
+  for (auto& p : colliders)
+    if (p->volumeShape && !p->swept) {
+      sweep.push_back(p.get());
+      p->swept = true;
+    }
+  sweepAxis = WidestAxis(sweep);
+  const int axis = sweepAxis;
+  // Insertion sort: the order of the last step is nearly right.
+  for (size_t i = 1; i < sweep.size(); ++i) {
+    ColliderProxy* p = sweep[i];
+    size_t j = i;
+    for (; j > 0 && sweep[j - 1]->lo[axis] > p->lo[axis]; --j) sweep[j] = sweep[j - 1];
+    sweep[j] = p;
+  }
+  for (size_t i = 0; i < sweep.size(); ++i) {
+    const ColliderProxy& a = *sweep[i];
+    for (size_t j = i + 1; j < sweep.size() && sweep[j]->lo[axis] <= a.hi[axis]; ++j) {
+      const ColliderProxy& b = *sweep[j];
+      if (!CanReport(a, b) || !BoundsMeet(a, b)) continue;
+      if (Overlap({a.volumeShape, a.pose}, {b.volumeShape, b.pose})) now.push_back(TriggerPair::Of(a.id, b.id));
+    }
   }
 }
 

@@ -1,12 +1,11 @@
 // Headless display: no window, no X server. An OpenGL 3.3 core context (GLES 3.0 as a
 // fallback) on Mesa's surfaceless EGL platform, made on the first BeginRender.
-#include <epoxy/gl.h>  // epoxy before any EGL header
-#include <epoxy/egl.h>
-
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/DesktopEglLibrary.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GL.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlFrameTarget.h"
 
@@ -24,13 +23,13 @@ class HeadlessDisplay final : public Display {
   ~HeadlessDisplay() override {
     if (display_ == EGL_NO_DISPLAY) return;
     if (context_ != EGL_NO_CONTEXT) {
-      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+      egl_->MakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
       frame_.reset();
       gl::NoteContextLost();
-      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-      eglDestroyContext(display_, context_);
+      egl_->MakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      egl_->DestroyContext(display_, context_);
     }
-    eglTerminate(display_);
+    egl_->Terminate(display_);
   }
 
   bool PollEvents() override { return true; }
@@ -41,7 +40,7 @@ class HeadlessDisplay final : public Display {
       failed_ = true;
       return false;
     }
-    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+    egl_->MakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
     if (!frame_) frame_ = std::make_unique<gl::FrameTarget>();
     if (!frame_->Ensure(width(), height())) return false;
     frame_->Bind();
@@ -57,12 +56,10 @@ class HeadlessDisplay final : public Display {
 
  private:
   bool CreateContext() {
-    if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
-      Log::Error("headless rendering needs EGL with EGL_MESA_platform_surfaceless (Mesa's libegl-mesa0)");
-      return false;
-    }
-    display_ = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, nullptr, nullptr)) {
+    egl_ = OpenEgl();
+    if (!egl_) return false;
+    display_ = egl_->GetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display_ == EGL_NO_DISPLAY || !egl_->Initialize(display_, nullptr, nullptr)) {
       Log::Error("headless rendering: cannot open the surfaceless EGL display");
       display_ = EGL_NO_DISPLAY;
       return false;
@@ -74,19 +71,30 @@ class HeadlessDisplay final : public Display {
   }
 
   bool TryContext(EGLenum api, EGLint renderable, bool desktop) {
-    if (!eglBindAPI(api)) return false;
-    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, renderable,
-                                    EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    if (!egl_->BindAPI(api)) return false;
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
+                                    EGL_PBUFFER_BIT,
+                                    EGL_RENDERABLE_TYPE,
+                                    renderable,
+                                    EGL_RED_SIZE,
+                                    8,
+                                    EGL_GREEN_SIZE,
+                                    8,
+                                    EGL_BLUE_SIZE,
+                                    8,
+                                    EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglChooseConfig(display_, configAttribs, &config, 1, &count) || count == 0) return false;
-    const EGLint desktopAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                     EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    if (!egl_->ChooseConfig(display_, configAttribs, &config, 1, &count) || count == 0) return false;
+    const EGLint desktopAttribs[] = {
+        EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-    context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, desktop ? desktopAttribs : esAttribs);
+    context_ = egl_->CreateContext(display_, config, EGL_NO_CONTEXT, desktop ? desktopAttribs : esAttribs);
     if (context_ == EGL_NO_CONTEXT) return false;
-    if (!eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) {
-      eglDestroyContext(display_, context_);
+    if (!egl_->MakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) || !LoadFunctions()) {
+      egl_->MakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      egl_->DestroyContext(display_, context_);
       context_ = EGL_NO_CONTEXT;
       return false;
     }
@@ -94,6 +102,12 @@ class HeadlessDisplay final : public Display {
     return true;
   }
 
+  static bool LoadFunctions() {
+    return gl::LoadGlFunctions(
+        [](const char* name) { return reinterpret_cast<void*>(OpenEgl()->GetProcAddress(name)); });
+  }
+
+  const EglLibrary* egl_ = nullptr;
   EGLDisplay display_ = EGL_NO_DISPLAY;
   EGLContext context_ = EGL_NO_CONTEXT;
   std::unique_ptr<gl::FrameTarget> frame_;

@@ -56,6 +56,7 @@ class WindowDisplay final : public Display {
       Log::Error(std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError());
       return false;
     }
+    if (!gl::LoadGlFunctions(SDL_GL_GetProcAddress)) return false;
     gl::NoteContextMade();
     SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
     frame_ = std::make_unique<gl::FrameTarget>();

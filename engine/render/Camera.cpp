@@ -30,10 +30,16 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Camera* Camera::main() {
-  auto cams = allCameras();
-  for (Camera* c : cams)
-    if (c->entity().CompareTag("MainCamera")) return c;
-  return cams.empty() ? nullptr : cams.front();
+  // The lowest depth wins, the earliest made among equals: what allCameras' order gives,
+  // without building the list (this is asked many times a frame).
+  World* w = World::CurrentOrNull();
+  Camera *tagged = nullptr, *any = nullptr;
+  for (Camera* c : Registry()) {
+    if (&c->world() != w || !c->isActiveAndEnabled()) continue;
+    if (!any || c->depth < any->depth) any = c;
+    if (c->entity().CompareTag("MainCamera") && (!tagged || c->depth < tagged->depth)) tagged = c;
+  }
+  return tagged ? tagged : any;
 }
 
 int Camera::pixelWidth() const { return Screen::width; }
@@ -42,15 +48,25 @@ float Camera::aspect() const { return float(pixelWidth()) / float(std::max(pixel
 
 Mat4 Camera::worldToCameraMatrix() const {
   const Transform& t = transform();
-  return Inverse(Mat4::TRS(t.position(), t.rotation(), Vec3::One()));
+  if (uint64_t stamp = t.changeStamp(); stamp != viewStamp_) {
+    view_ = Inverse(Mat4::TRS(t.position(), t.rotation(), Vec3::One()));
+    viewStamp_ = stamp;
+  }
+  return view_;
 }
 
 Mat4 Camera::projectionMatrix() const {
+  Lens lens{orthographic, orthographicSize, fieldOfView, aspect(), nearClipPlane, farClipPlane};
+  if (hasProjection_ && lens == lens_) return projection_;
   if (orthographic) {
-    float h = orthographicSize, w = h * aspect();
-    return Mat4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    float h = orthographicSize, w = h * lens.aspect;
+    projection_ = Mat4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  } else {
+    projection_ = Mat4::Perspective(fieldOfView, lens.aspect, nearClipPlane, farClipPlane);
   }
-  return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  lens_ = lens;
+  hasProjection_ = true;
+  return projection_;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

@@ -3,6 +3,7 @@
 // (1, 1) at the top right, with z the depth along the camera's forward axis in world
 // units (negative behind it); screen points are the same in pixels.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -49,6 +50,21 @@ class Camera : public Component {
   // From the near plane through the point, direction normalised.
   Ray ViewportPointToRay(Vec3 viewport) const;
   Ray ScreenPointToRay(Vec3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+ private:
+  // The last world-to-camera matrix and the transform stamp it was made at: projecting
+  // many points a frame inverts the camera's placement once.
+  mutable Mat4 view_;
+  mutable uint64_t viewStamp_ = 0;
+  // The last projection and what it was made from.
+  struct Lens {
+    bool orthographic;
+    float size, fieldOfView, aspect, nearClip, farClip;
+    bool operator==(const Lens&) const = default;
+  };
+  mutable Lens lens_{};
+  mutable Mat4 projection_;
+  mutable bool hasProjection_ = false;
 };
 
 }  // namespace engine

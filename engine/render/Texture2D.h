@@ -56,6 +56,8 @@ struct Sprite {
   Rect rect;
   Vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
+  // Pixels of the rect that a Sliced image keeps unstretched: left, bottom, right, top.
+  Vec4 border;
   std::string name;
 
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},

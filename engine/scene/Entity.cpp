@@ -33,6 +33,7 @@ void Entity::ForEachDescendant(const std::function<void(Entity&)>& fn) {
 
 void Entity::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  ++world_->hierarchyStamp_;
   bool wasActive = activeInHierarchy_;
   activeSelf_ = active;
   OnHierarchyActivationChanged(wasActive);
@@ -49,18 +50,23 @@ void Entity::PropagateActivation(bool parentActive) {
   bool now = activeSelf_ && parentActive;
   bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
-  if (changed) {
-    // Copy: a callback may add components.
-    std::vector<Component*> comps;
-    for (auto& c : components_) comps.push_back(c.get());
-    for (Component* c : comps) {
-      if (now) world_->SendActivation(*c);
-      else world_->SendDeactivation(*c);
-    }
-  }
   if (!changed) return;
-  auto kids = transform_.children();
-  for (Transform* c : kids) c->entity().PropagateActivation(now);
+  // Copies, since a callback may add components or move children: kept on the world's
+  // scratch stacks so that activation allocates nothing, and read by index, since the
+  // nested calls below grow them.
+  std::vector<Component*>& comps = world_->activationComponents_;
+  size_t base = comps.size();
+  for (auto& c : components_) comps.push_back(c.get());
+  for (size_t i = base, end = comps.size(); i < end; ++i) {
+    if (now) world_->SendActivation(*comps[i]);
+    else world_->SendDeactivation(*comps[i]);
+  }
+  comps.resize(base);
+  std::vector<Transform*>& kids = world_->activationChildren_;
+  base = kids.size();
+  kids.insert(kids.end(), transform_.children().begin(), transform_.children().end());
+  for (size_t i = base, end = kids.size(); i < end; ++i) kids[i]->entity().PropagateActivation(now);
+  kids.resize(base);
 }
 
 }  // namespace engine

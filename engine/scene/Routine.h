@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/scene/RoutineFrames.h"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ class Routine {
  public:
   struct promise_type {
     RoutineState* state = nullptr;
+    // Frames come from kept memory (see RoutineFrames.h).
+    static void* operator new(std::size_t bytes) { return AllocateRoutineFrame(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) { FreeRoutineFrame(frame, bytes); }
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {

@@ -151,6 +151,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Quat r = rotation();
   Vec3 s = lossyScale();
   bool wasActive = entity_->activeInHierarchy();
+  ++entity_->world().hierarchyStamp_;
   if (parent_) parent_->RemoveChild(this);
   else entity_->world().RemoveRoot(*entity_);
   parent_ = newParent;
@@ -184,6 +185,7 @@ void Transform::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : entity_->world().RootTransforms();
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
+  ++entity_->world().hierarchyStamp_;
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);

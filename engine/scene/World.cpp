@@ -25,6 +25,14 @@ struct World::RoutineEntry {
 
 World::World() : previous_(current) {
   current = this;
+  // Room for the routines of a busy scene, made now rather than mid-run.
+  constexpr int kKeptRoutines = 64;
+  routines_.reserve(kKeptRoutines);
+  spareRoutines_.reserve(kKeptRoutines);
+  for (int i = 0; i < kKeptRoutines; ++i) {
+    spareRoutines_.push_back(std::make_unique<RoutineEntry>());
+    spareRoutines_.back()->state.stack.reserve(4);
+  }
   Time::time = Time::unscaledTime = Time::fixedTime = 0;
   Time::deltaTime = Time::unscaledDeltaTime = 0;
   Time::frameCount = 0;
@@ -51,6 +59,8 @@ double World::GameTime() { return current ? current->gameTime_ : 0.0; }
 Entity& World::CreateEntity(std::string name, Transform* parent) {
   auto e = std::make_unique<Entity>(*this, std::move(name));
   Entity& ref = *e;
+  ++hierarchyStamp_;
+  ++createdCount_;
   entities_.push_back(std::move(e));
   roots_.push_back(&ref.transform());
   if (parent) {
@@ -66,6 +76,7 @@ void World::RemoveRoot(Entity& e) {
 }
 
 void World::OnComponentAttached(Component& c) {
+  ++hierarchyStamp_;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     pendingStart_.push_back(b);
     b->registered_ = true;
@@ -220,19 +231,20 @@ void World::RunDestroys() {
       return !p.target || p.due <= gameTime_ + kWaitSlack;
     });
     if (!anyDue) break;
-    std::vector<Object*> due;
-    std::vector<PendingDestroy> later;
+    // Kept lists: the due ones, and those still waiting, which become the pending list.
+    std::vector<Ref<Object>>& due = dueScratch_;
+    std::vector<PendingDestroy>& later = laterScratch_;
+    due.clear();
+    later.clear();
     for (auto& p : pendingDestroy_) {
-      Object* o = p.target.Get();
-      if (!o) continue;
-      if (p.due <= gameTime_ + kWaitSlack) due.push_back(o);
+      if (!p.target.Get()) continue;
+      if (p.due <= gameTime_ + kWaitSlack) due.push_back(p.target);
       else later.push_back(p);
     }
-    pendingDestroy_ = std::move(later);
+    pendingDestroy_.swap(later);
     if (due.empty()) break;
-    std::vector<Ref<Object>> refs(due.begin(), due.end());
-    for (auto& r : refs) {
-      Object* o = r.Get();
+    for (size_t i = 0; i < due.size(); ++i) {
+      Object* o = due[i].Get();
       if (!o || o->IsDestroying()) continue;
       if (auto* e = dynamic_cast<Entity*>(o)) DestroyEntityNow(*e);
       else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(*c);
@@ -242,32 +254,40 @@ void World::RunDestroys() {
 }
 
 void World::DestroyEntityNow(Entity& root) {
-  std::vector<Entity*> subtree{&root};
-  root.ForEachDescendant([&](Entity& e) { subtree.push_back(&e); });
-  for (Entity* e : subtree) e->destroying_ = true;
+  ++hierarchyStamp_;
+  // The subtree goes on a kept scratch stack (no allocation), read by index, since a
+  // callback may destroy more and grow it.
+  std::vector<Entity*>& subtree = destroyScratch_;
+  const size_t base = subtree.size();
+  subtree.push_back(&root);
+  root.ForEachDescendant([this](Entity& e) { destroyScratch_.push_back(&e); });
+  const size_t end = subtree.size();
+  for (size_t k = base; k < end; ++k) subtree[k]->destroying_ = true;
   // By index: a callback may add a component to an entity that is going.
-  for (Entity* e : subtree)
-    for (size_t i = 0; i < e->components_.size(); ++i) {
-      Component& c = *e->components_[i];
+  for (size_t k = base; k < end; ++k)
+    for (size_t i = 0; i < subtree[k]->components_.size(); ++i) {
+      Component& c = *subtree[k]->components_[i];
       c.destroying_ = true;
       if (c.enableSent_) {
         c.enableSent_ = false;
         c.OnDisable();
       }
     }
-  for (Entity* e : subtree)
-    for (size_t i = 0; i < e->components_.size(); ++i) {
-      Component& c = *e->components_[i];
+  for (size_t k = base; k < end; ++k)
+    for (size_t i = 0; i < subtree[k]->components_.size(); ++i) {
+      Component& c = *subtree[k]->components_[i];
       c.destroying_ = true;
       if (auto* b = dynamic_cast<Behaviour*>(&c)) StopAllRoutines(*b);
       if (c.awoken_) c.OnDestroy();
     }
+  subtree.resize(base);
   SweepRoutines();
   FreeEntity(root);
   listsDirty_ = true;
 }
 
 void World::DestroyComponentNow(Component& c) {
+  ++hierarchyStamp_;
   c.destroying_ = true;
   if (c.enableSent_) {
     c.enableSent_ = false;
@@ -323,7 +343,13 @@ RoutineId World::StartRoutine(Behaviour& owner, Routine routine) {
   }
   Routine::Handle h = routine.Release();
   if (!h) return 0;
-  auto entry = std::make_unique<RoutineEntry>();
+  std::unique_ptr<RoutineEntry> entry;
+  if (spareRoutines_.empty()) {
+    entry = std::make_unique<RoutineEntry>();
+  } else {
+    entry = std::move(spareRoutines_.back());
+    spareRoutines_.pop_back();
+  }
   entry->id = nextRoutineId_++;
   entry->owner = Ref<Behaviour>(&owner);
   entry->root = h;
@@ -358,11 +384,21 @@ int World::routineCount() const {
 void World::SweepRoutines() {
   // Destroying the root frame destroys the frames it awaits, through their Routine
   // objects. A finished root waits at its final suspension point until freed here.
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
-    if (!r->dead) return false;
+  // Ended entries are kept for the next start, their frame stacks keeping their room.
+  bool anyDead = false;
+  for (std::unique_ptr<RoutineEntry>& r : routines_) {
+    if (!r->dead) continue;
     r->root.destroy();
-    return true;
-  });
+    std::vector<std::coroutine_handle<>> stack = std::move(r->state.stack);
+    stack.clear();
+    r->state = RoutineState{};
+    r->state.stack = std::move(stack);
+    r->owner.Reset();
+    r->dead = false;
+    spareRoutines_.push_back(std::move(r));
+    anyDead = true;
+  }
+  if (anyDead) std::erase(routines_, nullptr);
 }
 
 void World::RunRoutines() {
@@ -394,9 +430,13 @@ void World::RunStarts() {
     return !b || b->IsDestroying() || (b->isActiveAndEnabled() && b->awoken_);
   });
   if (!anyReady) return;
-  auto pending = std::move(pendingStart_);
+  // Three kept lists take turns (the batch, the kept ones, those added during Start), so
+  // a frame that starts behaviours allocates nothing once they have grown.
+  std::vector<Behaviour*>& pending = startBatch_;
+  std::vector<Behaviour*>& keep = startKeep_;
+  pending.swap(pendingStart_);
   pendingStart_.clear();
-  std::vector<Behaviour*> keep;
+  keep.clear();
   for (size_t i = 0; i < pending.size(); ++i) {
     Behaviour* b = pending[i];
     if (!b || b->IsDestroying()) continue;
@@ -412,7 +452,8 @@ void World::RunStarts() {
   }
   // Behaviours added during Start go after the kept ones.
   keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-  pendingStart_ = std::move(keep);
+  pendingStart_.swap(keep);
+  pending.clear();
 }
 
 void World::RunFixedSteps() {
@@ -456,6 +497,7 @@ void World::Step(float dt) {
     if (b && b->enabled_ && b->entity_->activeInHierarchy()) b->LateUpdate();
   }
   RunDestroys();
+  for (auto& s : systems_) s->EndFrame(*this);
   if (renderingEnabled_)
     for (auto& s : systems_) s->Render(*this);
   if (!pendingScene_.empty()) DoSceneLoad();

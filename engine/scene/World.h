@@ -28,6 +28,8 @@ class WorldSystem {
  public:
   virtual ~WorldSystem() = default;
   virtual void FixedStep(World&) {}
+  // After the frame's destroys, before rendering: work for what this frame created.
+  virtual void EndFrame(World&) {}
   virtual void Render(World&) {}
 };
 
@@ -45,6 +47,8 @@ class World {
   static double GameTime();
 
   Entity& CreateEntity(std::string name = "Entity", Transform* parent = nullptr);
+  // How many entities this world has created so far.
+  uint64_t createdCount() const { return createdCount_; }
   void Destroy(Entity& entity, float delay = 0);
   void Destroy(Component& component, float delay = 0);
 
@@ -96,6 +100,10 @@ class World {
   void RunGuiPass();
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Bumped when an entity is created, reparented, reordered, (de)activated or destroyed,
+  // or a component is attached or destroyed: what a walk over the active entities finds
+  // can only have changed when it moved.
+  uint64_t hierarchyStamp() const { return hierarchyStamp_; }
   // Sends OnApplicationQuit to every behaviour.
   void NotifyQuit();
 
@@ -159,7 +167,15 @@ class World {
   std::vector<Transform*> roots_;
   std::vector<Behaviour*> behaviours_;    // started, in start order
   std::vector<Behaviour*> pendingStart_;  // waiting for Start
+  std::vector<Behaviour*> startBatch_, startKeep_;  // RunStarts' kept lists
+  // Scratch stacks of activation and destruction, kept so they allocate nothing.
+  std::vector<Component*> activationComponents_;
+  std::vector<Transform*> activationChildren_;
+  std::vector<Entity*> destroyScratch_;
+  std::vector<Ref<Object>> dueScratch_;
+  std::vector<PendingDestroy> laterScratch_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<Ref<Component>> awakeQueue_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
@@ -167,6 +183,8 @@ class World {
   bool listsDirty_ = false;
   bool renderingEnabled_ = false;
   bool quitRequested_ = false;
+  uint64_t hierarchyStamp_ = 1;
+  uint64_t createdCount_ = 0;
   float fixedAccumulator_ = 0;
   double gameTime_ = 0;
   RoutineId nextRoutineId_ = 1;

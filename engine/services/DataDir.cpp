@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/services/PrivateFiles.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,7 @@ std::filesystem::path ChooseDataDir(std::string_view optionValue, std::string_vi
 std::filesystem::path ResolveDataDir(std::string_view optionValue) {
   std::filesystem::path dir = ChooseDataDir(optionValue, Env("XDG_DATA_HOME"), Env("HOME"));
   std::error_code error;
-  std::filesystem::create_directories(dir, error);
+  CreatePrivateDirectories(dir, error);  // 0700: the saves are the player's alone
   if (error) Log::Warning("data directory " + dir.string() + " cannot be created: " + error.message());
   return dir;
 }

@@ -12,8 +12,8 @@ namespace engine {
 std::filesystem::path ChooseDataDir(std::string_view optionValue, std::string_view xdgDataHome,
                                     std::string_view home);
 
-// ChooseDataDir with this process's environment, creating the directory when it is
-// missing. A directory that cannot be created is reported in one log line and still
+// ChooseDataDir with this process's environment, creating the directory (mode 0700)
+// when it is missing. A directory that cannot be created is reported in one log line and still
 // returned: the services then fall back to running without saved files.
 std::filesystem::path ResolveDataDir(std::string_view optionValue);
 

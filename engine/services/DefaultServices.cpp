@@ -11,8 +11,10 @@ namespace engine {
 
 ServiceSet MakeDefaultServices(const std::filesystem::path& dataDir) {
   ServiceSet set;
-  set.prefs = std::make_unique<SqlitePreferenceStore>(dataDir);
-  set.analytics = std::make_unique<JsonlAnalytics>(dataDir);
+  auto prefs = std::make_unique<SqlitePreferenceStore>(dataDir);
+  // Events pass through the store's outbox, so each lands with the results it reports.
+  set.analytics = std::make_unique<JsonlAnalytics>(dataDir, prefs.get());
+  set.prefs = std::move(prefs);
   set.social = std::make_unique<LocalSocialSdk>(dataDir / LocalSocialSdk::kSettingsFileName);
   set.haptics = std::make_unique<LogHaptics>();
   return set;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/services/SqlitePreferenceStore.h"
 
 namespace engine {
 namespace {
@@ -14,9 +16,12 @@ constexpr int kMaxRemoteConfigDepth = 256;
 
 const char* StatusText(ProgressionStatus status) {
   switch (status) {
-    case ProgressionStatus::Start: return "start";
-    case ProgressionStatus::Complete: return "complete";
-    case ProgressionStatus::Fail: return "fail";
+    case ProgressionStatus::Start:
+      return "start";
+    case ProgressionStatus::Complete:
+      return "complete";
+    case ProgressionStatus::Fail:
+      return "fail";
   }
   return "unknown";
 }
@@ -33,7 +38,16 @@ std::string Dump(const Json& value) {
 }
 }  // namespace
 
-JsonlAnalytics::JsonlAnalytics(std::filesystem::path dataDir) : dataDir(std::move(dataDir)) {}
+JsonlAnalytics::JsonlAnalytics(std::filesystem::path dataDir, SqlitePreferenceStore* outbox)
+    : dataDir(dataDir), events(dataDir / kEventsFileName), outbox(outbox) {
+  if (!outbox) return;
+  outbox->onCommitted = [this] { Deliver(); };
+  Deliver();  // what a killed run committed but never appended
+}
+
+JsonlAnalytics::~JsonlAnalytics() {
+  if (outbox) outbox->onCommitted = nullptr;
+}
 
 void JsonlAnalytics::Initialize() {
   if (initialized) return;
@@ -55,20 +69,36 @@ std::string JsonlAnalytics::GetRemoteConfigValue(std::string_view key, std::stri
 }
 
 void JsonlAnalytics::Append(ProgressionStatus status, std::string_view name, std::optional<int> score) {
-  if (eventsFailed) return;
-  const std::filesystem::path file = dataDir / kEventsFileName;
-  if (!events.is_open()) events.open(file, std::ios::out | std::ios::app | std::ios::binary);
   nlohmann::ordered_json line = {{"status", StatusText(status)}, {"name", std::string(name)}};
   if (score) line["score"] = *score;
   line["time"] = UnixSeconds();
-  if (events.is_open()) {
-    events << Dump(line) << '\n';
-    events.flush();  // each line reaches the file before the call returns
+  if (outbox)
+    outbox->AddOutboxLine(Dump(line));  // delivered when its transaction commits
+  else
+    Write({Dump(line)});
+}
+
+void JsonlAnalytics::Deliver() {
+  if (delivering || eventsFailed) return;
+  delivering = true;
+  std::vector<SqlitePreferenceStore::OutboxLine> pending = outbox->CommittedOutboxLines();
+  if (!pending.empty()) {
+    std::vector<std::string> lines;
+    for (const auto& p : pending) lines.push_back(p.line);
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(events.CountAlreadyAtEnd(lines)));
+    if (Write(lines)) outbox->RemoveOutboxLinesThrough(pending.back().id);
   }
-  if (!events.is_open() || !events.good()) {
-    eventsFailed = true;
-    Log::Warning("analytics: cannot write " + file.string() + "; further events are dropped");
-  }
+  delivering = false;
+}
+
+bool JsonlAnalytics::Write(const std::vector<std::string>& lines) {
+  if (eventsFailed) return false;
+  std::string reason;
+  if (events.Append(lines, reason)) return true;
+  eventsFailed = true;
+  Log::Warning("analytics: cannot write " + events.path().string() + " (" + reason + "); further events are " +
+               (outbox && outbox->IsPersistent() ? "kept in the preference store until a later run" : "dropped"));
+  return false;
 }
 
 void JsonlAnalytics::ReadRemoteConfig() {

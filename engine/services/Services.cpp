@@ -25,6 +25,12 @@ T& Require(const std::unique_ptr<T>& service, const char* name) {
 }  // namespace
 
 ServiceSet& Use(ServiceSet set) {
+  // The old set goes first, last service first: the analytics may point at the store.
+  ServiceSet& old = Installed();
+  old.haptics.reset();
+  old.social.reset();
+  old.analytics.reset();
+  old.prefs.reset();
   Installed() = std::move(set);
   return Installed();
 }

@@ -86,7 +86,21 @@ Rect Canvas::rect() const {
   return Rect(-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y);
 }
 
-void Canvas::LayOut() {
+void Canvas::LayOut() { LayOut(false); }
+
+void Canvas::LayOutShown() {
+  uint64_t stamp = world().hierarchyStamp();
+  bool hiddenStale =
+      stamp != fullLayoutStamp_ || Screen::width != fullLayoutWidth_ || Screen::height != fullLayoutHeight_;
+  LayOut(!hiddenStale);
+}
+
+void Canvas::LayOut(bool activeOnly) {
+  if (!activeOnly) {
+    fullLayoutStamp_ = world().hierarchyStamp();
+    fullLayoutWidth_ = Screen::width;
+    fullLayoutHeight_ = Screen::height;
+  }
   Transform& t = transform();
   if (isOverlay()) {
     // Each placement invalidates every widget's cached matrices, so only a canvas that
@@ -98,7 +112,7 @@ void Canvas::LayOut() {
     if (!(r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1)) t.SetRotation(Quat::Identity());
     if (!Exactly(t.localScale(), {s, s, 1})) t.SetLocalScale({s, s, 1});
   }
-  LayOutChildren(t, rect());
+  LayOutChildren(t, rect(), activeOnly);
 }
 
 Canvas::Canvas() { LiveCanvases().push_back(this); }
@@ -120,8 +134,7 @@ std::vector<Canvas*> RootCanvases(World& world) {
 void CollectRootCanvases(World& world, std::vector<Canvas*>& out) {
   out.clear();
   for (Canvas* c : LiveCanvases()) {
-    if (&c->world() != &world || c->IsDestroying() || c->entity().IsDestroying() || !c->isActiveAndEnabled())
-      continue;
+    if (&c->world() != &world || c->IsDestroying() || c->entity().IsDestroying() || !c->isActiveAndEnabled()) continue;
     Transform* up = c->transform().parent();
     bool nested = false;
     for (; up && !nested; up = up->parent()) nested = up->entity().GetComponent<Canvas>() != nullptr;

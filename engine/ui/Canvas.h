@@ -32,11 +32,20 @@ class Canvas : public Behaviour {
   bool isOverlay() const { return renderMode == CanvasRenderMode::ScreenSpaceOverlay; }
   // Places an overlay canvas on the screen and lays out every widget below it.
   void LayOut();
+  // The same for the widgets on active entities (all that pointer routing sees), and for
+  // the hidden ones too when the hierarchy or the screen changed since they last were:
+  // their rectangles stay what a full layout gives, for as long as nothing moves them.
+  void LayOutShown();
 
   Canvas();
   ~Canvas() override;
   void Awake() override;
   void Update() override;
+
+ private:
+  void LayOut(bool activeOnly);
+  uint64_t fullLayoutStamp_ = 0;  // the world's hierarchy stamp at the last full layout
+  int fullLayoutWidth_ = 0, fullLayoutHeight_ = 0;
 };
 
 // Enabled canvases on active entities that have no canvas above them, in drawing order.

@@ -39,14 +39,36 @@ QuadOptions Options(Rect uv, float rotation, Vec2 pivot, Rect clip = {}) {
   return o;
 }
 
-// A part of the widget (normalised 0...1 from its lower left), moved by `offset` pixels.
-void DrawPart(const ScreenPlacement& pl, Rect part, Rect uv, Color color, const std::shared_ptr<Texture2D>& tex,
-              Vec2 offset = {}) {
+// A part of the widget (normalised 0...1 from its lower left) showing `uvPart` of the
+// sprite's `uv` rect, moved by `offset` pixels.
+void DrawPart(const ScreenPlacement& pl, Rect part, Rect uv, Rect uvPart, Color color,
+              const std::shared_ptr<Texture2D>& tex, Vec2 offset) {
   Vec2 size = Scale(pl.size, part.Size());
   Vec2 local = Scale(part.Center() - Vec2{0.5f, 0.5f}, pl.size) + offset;
   Vec2 c = pl.centre + Rotate(local, pl.rotation);
-  Rect sub{uv.x + part.x * uv.width, uv.y + part.y * uv.height, part.width * uv.width, part.height * uv.height};
+  Rect sub{uv.x + uvPart.x * uv.width, uv.y + uvPart.y * uv.height, uvPart.width * uv.width, uvPart.height * uv.height};
   Draw2D::Quad(Rect(c.x - size.x / 2, c.y - size.y / 2, size.x, size.y), color, tex, Options(sub, pl.rotation, c));
+}
+
+// A part of the widget showing the same part of the sprite.
+void DrawPart(const ScreenPlacement& pl, Rect part, Rect uv, Color color, const std::shared_ptr<Texture2D>& tex,
+              Vec2 offset = {}) {
+  DrawPart(pl, part, uv, part, color, tex, offset);
+}
+
+// Up to nine parts: corners at the border's size, edges stretched along one axis, the
+// middle along both. Empty spans (a border of 0, a middle squeezed out) draw nothing.
+void DrawSliced(const Sprite& sprite, const ScreenPlacement& pl, Color color, Vec2 offset) {
+  SliceAxis ax = SliceAlong(pl.size.x, pl.scale, sprite.rect.width, sprite.border.x, sprite.border.z);
+  SliceAxis ay = SliceAlong(pl.size.y, pl.scale, sprite.rect.height, sprite.border.y, sprite.border.w);
+  Rect uv = sprite.uvRect();
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      Rect part(ax.at[i], ay.at[j], ax.at[i + 1] - ax.at[i], ay.at[j + 1] - ay.at[j]);
+      if (part.width <= 0 || part.height <= 0) continue;
+      Rect uvPart(ax.uv[i], ay.uv[j], ax.uv[i + 1] - ax.uv[i], ay.uv[j + 1] - ay.uv[j]);
+      DrawPart(pl, part, uv, uvPart, color, sprite.texture, offset);
+    }
 }
 
 // One quarter of a radial sweep, cut by a half-plane through the centre (the clip keeps
@@ -78,6 +100,10 @@ void DrawImageShape(const Image& img, const ScreenPlacement& pl, Color color, Ve
     for (int q = 0; q < sweep.fullQuarters; ++q) DrawRadialQuarter(moved, q, 90, img.fillClockwise, color, tex, uv);
     if (sweep.partialQuarter >= 0)
       DrawRadialQuarter(moved, sweep.partialQuarter, sweep.partialDegrees, img.fillClockwise, color, tex, uv);
+    return;
+  }
+  if (img.type == ImageType::Sliced && img.sprite) {
+    DrawSliced(*img.sprite, pl, color, offset);
     return;
   }
   Rect part = img.type == ImageType::Filled ? LinearFillPart(img.fillMethod, img.fillOrigin, img.fillAmount)

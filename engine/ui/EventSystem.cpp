@@ -75,14 +75,15 @@ Selectable* HandlerOf(Entity* e) { return e ? e->GetComponentInParent<Selectable
 
 bool Usable(Selectable* s) { return s && s->interactable && s->isActiveAndEnabled(); }
 
-// Lays out every root canvas and refreshes its widgets. True when a refresh may have
-// moved widgets, which only the next layout shows.
+// Lays out the shown widgets of every root canvas and refreshes them. Hidden screens
+// (most of the widgets) wait until they are shown or drawn. True when a refresh may
+// have moved widgets, which only the next layout shows.
 bool RefreshWidgets(World& world) {
   std::vector<Canvas*> canvases = std::move(S().refreshCanvases);
   CollectRootCanvases(world, canvases);
   bool moved = false;
   for (Canvas* c : canvases) {
-    c->LayOut();
+    c->LayOutShown();
     VisitDrawOrder(c->transform(), [&](Entity& e) {
       ForEachComponent<Selectable>(e, [&](Selectable& s) {
         if (!s.enabled()) return;

@@ -1,4 +1,4 @@
-// The geometry of filled images, independent of drawing.
+// The geometry of filled and sliced images, independent of drawing.
 #include "engine/ui/Image.h"
 
 #include <cmath>
@@ -31,6 +31,19 @@ RadialSweep RadialFillSweep(float amount) {
     s.partialDegrees = rest;
   }
   return s;
+}
+
+SliceAxis SliceAlong(float size, float scale, float spriteSize, float borderLow, float borderHigh) {
+  SliceAxis axis;
+  if (!(size > 0) || !(spriteSize > 0)) return axis;
+  float low = std::fmax(borderLow, 0.0f), high = std::fmax(borderHigh, 0.0f);
+  float shown = (low + high) * scale;
+  float fit = shown > size ? size / shown : 1.0f;
+  axis.at[1] = low * scale * fit / size;
+  axis.at[2] = 1 - high * scale * fit / size;
+  axis.uv[1] = std::fmin(low / spriteSize, 1.0f);
+  axis.uv[2] = std::fmax(1 - high / spriteSize, axis.uv[1]);
+  return axis;
 }
 
 }  // namespace engine

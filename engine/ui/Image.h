@@ -1,4 +1,6 @@
 // An image on the canvas: a sprite (null draws a plain rectangle) tinted by its colour.
+// A Sliced image keeps the sprite's border (one sprite pixel a canvas unit) at its size
+// and stretches only the middle, so a small picture serves a panel of any size.
 // A Filled image shows only fillAmount (0...1) of itself: Horizontal from the left
 // (fillOrigin 0) or right (1), Vertical from the bottom (0) or top (1), Radial360
 // sweeping from the top, clockwise unless fillClockwise is false.
@@ -10,7 +12,7 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
@@ -39,5 +41,16 @@ struct RadialSweep {
   float partialDegrees = 0;
 };
 RadialSweep RadialFillSweep(float fillAmount);
+
+// One axis of a Sliced image: the cuts between its three spans, as fractions (0...1) of
+// the widget's size on the screen (`at`) and of the sprite's rect (`uv`). Borders that
+// do not fit into the widget shrink in proportion, so the spans never overlap.
+struct SliceAxis {
+  float at[4] = {0, 0, 1, 1};
+  float uv[4] = {0, 0, 1, 1};
+};
+// `size` in pixels on the screen, `scale` pixels per canvas unit, `spriteSize` and the
+// two borders in sprite pixels.
+SliceAxis SliceAlong(float size, float scale, float spriteSize, float borderLow, float borderHigh);
 
 }  // namespace engine

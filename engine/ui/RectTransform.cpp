@@ -56,8 +56,9 @@ void RectTransform::Stretch(float inset) {
   anchoredPosition = {};
 }
 
-void LayOutChildren(Transform& root, Rect rootRect) {
+void LayOutChildren(Transform& root, Rect rootRect, bool activeOnly) {
   for (Transform* child : root.children()) {
+    if (activeOnly && !child->entity().activeSelf()) continue;
     Rect childRect = rootRect;
     if (auto* rt = child->entity().GetComponent<RectTransform>()) {
       rt->LayOut(rootRect);
@@ -67,7 +68,7 @@ void LayOutChildren(Transform& root, Rect rootRect) {
       childRect.x -= p.x;
       childRect.y -= p.y;
     }
-    LayOutChildren(*child, childRect);
+    LayOutChildren(*child, childRect, activeOnly);
   }
 }
 

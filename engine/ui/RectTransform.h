@@ -58,7 +58,8 @@ struct RectLayout {
 RectLayout ComputeRectLayout(Rect parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta,
                              Vec2 anchoredPosition);
 
-// Lays out every RectTransform below `root` (not root itself) from root's rectangle.
-void LayOutChildren(Transform& root, Rect rootRect);
+// Lays out every RectTransform below `root` (not root itself) from root's rectangle;
+// with `activeOnly`, only those whose entity and everything up to root are active.
+void LayOutChildren(Transform& root, Rect rootRect, bool activeOnly = false);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "game/core/DataReaders.h"
 #include "game/core/LevelSpawner.h"
 #include "game/core/Progression.h"
+#include "game/core/SaturatedInt.h"
 #include "game/devpanel/DevHost.h"
 #include "game/run/Player.h"
 #include "game/ui/CanvasController.h"
@@ -73,7 +74,8 @@ void GameController::FillHud() {
 }
 
 void GameController::Update() {
-  if (State == GameState::Starting && !isStartButton && IsDown()) Play();
+  // A tap on the road starts the run as the play button does, taking the typed name.
+  if (State == GameState::Starting && !isStartButton && IsDown()) A::CC().Play();
   if (State == GameState::Pause && !isPauseButton && IsDown()) A::CC().Resume(0);
 }
 
@@ -92,11 +94,12 @@ void GameController::GameOver(bool isComplete) { GameOver(isComplete, LeaderBoar
 
 void GameController::GameOver(bool isComplete, const LeaderBoardDatas& datas) {
   if (State != GameState::Playing) return;
-  ReportLevelEnd(ProgressionStatus::Fail, Level, Score);
   LeaderBoardData::RemoveNames();
   State = GameState::GameOver;
+  // The end event and the results commit together: a kill keeps both or neither.
   PreferenceStore& prefs = Services::Prefs();
   prefs.BeginGroup();
+  ReportLevelEnd(ProgressionStatus::Fail, Level, Score);
   ExtensionData::Set(Data::IsWin, false);
   ExtensionData::Set(Data::Score, 0.0f);
   const bool newBest = Best() < Score;
@@ -113,7 +116,6 @@ void GameController::LevelCompleted() { LevelCompleted(LeaderBoardData::GetDatas
 
 void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
   if (State != GameState::Playing) return;
-  ReportLevelEnd(ProgressionStatus::Complete, Level, Score);
   State = GameState::LevelCompleted;
   const int held = A::LS().playerBudget;
   const ::Player* player = A::Player();
@@ -121,10 +123,11 @@ void GameController::LevelCompleted(const LeaderBoardDatas& datas) {
   const int startBudget = player ? player->budget : 0;
   PreferenceStore& prefs = Services::Prefs();
   prefs.BeginGroup();
+  ReportLevelEnd(ProgressionStatus::Complete, Level, Score);
   ExtensionData::Set(Data::IsWin, true);
   ExtensionData::Set(Data::Score, Score);
-  ExtensionData::Set(Data::Balance, Balance + held - startBudget);
-  ExtensionData::Set(Data::Level, Level + 1);
+  ExtensionData::Set(Data::Balance, ClampToInt(static_cast<long long>(Balance) + held - startBudget));
+  ExtensionData::Set(Data::Level, AddSaturated(Level, 1));
   prefs.CommitGroup();
   A::CC().LevelCompleted(levelCompletedWaitTime, Level, held, datas);
 }

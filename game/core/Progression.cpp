@@ -23,10 +23,13 @@ int EventScore(float score) {
 
 void ReportLevelStart(int level) {
   Analytics& analytics = Services::Analytics();
-  if (Services::Prefs().GetInt(kLevelZeroKey, 0) == 0) {
-    Services::Prefs().SetInt(kLevelZeroKey, 1);
+  PreferenceStore& prefs = Services::Prefs();
+  if (prefs.GetInt(kLevelZeroKey, 0) == 0) {
+    prefs.BeginGroup();  // the flag and its two events land together
+    prefs.SetInt(kLevelZeroKey, 1);
     analytics.AddProgressionEvent(ProgressionStatus::Start, LevelEventName(0));
     analytics.AddProgressionEvent(ProgressionStatus::Complete, LevelEventName(0));
+    prefs.CommitGroup();
   }
   analytics.AddProgressionEvent(ProgressionStatus::Start, LevelEventName(level));
 }

@@ -61,9 +61,12 @@ void PlayerCollision::Update() {
 
 void PlayerCollision::OnTriggerStay(Collider& other) {
   Entity& volume = other.entity();
-  if (volume.CompareTag("Finish")) OnFinish();
-  else if (volume.CompareTag("Languu")) OnLanguu(volume);
-  else if (volume.CompareTag("Pedestrian")) OnPedestrian(volume);
+  if (volume.CompareTag("Finish"))
+    OnFinish();
+  else if (volume.CompareTag("Languu"))
+    OnLanguu(volume);
+  else if (volume.CompareTag("Pedestrian"))
+    OnPedestrian(volume);
   else if (volume.CompareTag("Buyer")) {
     if (Buyer* buyer = volume.GetComponentInParent<Buyer>()) OnBuyer(*buyer, volume);
   }
@@ -87,10 +90,9 @@ void PlayerCollision::OnTriggerExit(Collider& other) {
     finishedSpawningFruit = false;
     SetRoadMoving(true);
   } else if (volume.CompareTag("Languu")) {
-    // What was taken and not yet paid for is paid now, once: the counter is settled.
-    if (counter > 0) PayLanguu(volume, false);
-    counter = 0;
-    fruitPrices.clear();
+    // What was taken here and not yet paid for is paid now, once; fruit of a stall
+    // still inside stays owed to it.
+    PayLanguu(volume, false);
     SetRoadMoving(true);
     if (Languu* stall = volume.GetComponentInParent<Languu>()) stall->isBought = false;
   }
@@ -129,9 +131,16 @@ void PlayerCollision::OnPedestrian(Entity& pedestrian) {
 
 // ---- stalls ------------------------------------------------------------------
 
+int PlayerCollision::UnpaidTotal() const {
+  int total = 0;
+  for (int price : fruitPrices) total += price;
+  return total;
+}
+
+// The budget must cover the next fruit on top of every fruit still owed, at any stall.
 bool PlayerCollision::CanAffordNext(Entity& stall) const {
   Fruit* next = stall.GetComponentInChildren<Fruit>();
-  return next && A::LS().playerBudget - next->price * (counter + 1) >= 0;
+  return next && A::LS().playerBudget - UnpaidTotal() - next->price >= 0;
 }
 
 void PlayerCollision::OnLanguu(Entity& stall) {
@@ -145,6 +154,7 @@ void PlayerCollision::OnLanguu(Entity& stall) {
     ++counter;
     if (Languu* languu = stall.GetComponentInParent<Languu>()) languu->isBought = true;
     fruitPrices.push_back(fruit.price);
+    fruitStalls.push_back(&stall);
     TakeFruit(fruit.entity());
     timer = 0;
   }
@@ -163,14 +173,26 @@ void PlayerCollision::TakeFruit(Entity& fruit) {
   fruit.transform().SetLocalPosition({});
 }
 
+// Pays `stall` for the fruit taken from it, each at its own price, and settles them.
+// A fruit whose stall is gone (its tile refilled) is paid here too, so none stays owed.
 void PlayerCollision::PayLanguu(Entity& stall, bool inside) {
-  int count = counter;
-  if (count <= 0) return;
-  int price = fruitPrices.empty() ? 0 : fruitPrices.front();
-  for (int i = 0; i < count; ++i) A::LS().playerBudget -= price;
+  int amount = 0, paid = 0;
+  for (size_t i = 0; i < fruitPrices.size();) {
+    Entity* from = fruitStalls[i].Get();
+    if (from && from != &stall) {
+      ++i;
+      continue;
+    }
+    amount += fruitPrices[i];
+    ++paid;
+    fruitPrices.erase(fruitPrices.begin() + i);
+    fruitStalls.erase(fruitStalls.begin() + i);
+  }
+  counter = static_cast<int>(fruitPrices.size());
+  if (paid == 0) return;
+  A::LS().playerBudget -= amount;
   Transform* label = transform().Find("BudgetTextContainer");
-  MakeMoneyItem(label ? *label : transform(), {0, 2.2f, -3}, stall.transform(), "-$" + NumStr(count * price));
-  counter = 0;
+  MakeMoneyItem(label ? *label : transform(), {0, 2.2f, -3}, stall.transform(), "-$" + NumStr(amount));
   if (inside) timer = 0;
 }
 
@@ -195,8 +217,10 @@ void PlayerCollision::OnBuyer(Buyer& buyer, Entity& volume) {
     counter = 0;
     return;
   }
-  if (buyer.isFinished) WaitAfterBuyer();
-  else SetRoadMoving(false);
+  if (buyer.isFinished)
+    WaitAfterBuyer();
+  else
+    SetRoadMoving(false);
   HandOver(buyer, *holder);
 }
 
@@ -292,7 +316,8 @@ Routine PlayerCollision::Fly(Ref<Entity> item, Ref<Entity> target, float duratio
   float t = 0;
   do {
     t += DT() / duration;
-    if (item && target) item->transform().SetPosition(start + (target->transform().position() + offset - start) * Clamp01(t));
+    if (item && target)
+      item->transform().SetPosition(start + (target->transform().position() + offset - start) * Clamp01(t));
     co_await NextFrame();
   } while (t < 1);
   if (isBuyerItem) {

@@ -4,9 +4,11 @@
 // "Pedestrian" knocks the carried fruit off, "Finish" completes the level. Also lays
 // out the fruit in the holder and flies the money items. Seconds; world units.
 //
-// counter, timer and fruitPrices are shared by every stall and buyer inside at once:
-// two stalls are paid together at the first price taken. Each payment settles the
-// counter it pays for, so no fruit is paid twice and leaving a stall pays what is left.
+// counter, timer and fruitPrices are shared by every stall and buyer inside at once.
+// fruitPrices (with fruitStalls beside it) holds the fruit taken and not yet paid for:
+// a stall is paid for its own fruit at its own price, a next fruit is taken only when
+// the budget covers it and everything still unpaid, so buying never goes below zero,
+// and each fruit is paid exactly once (leaving a stall pays what is left of it).
 #pragma once
 #include <map>
 #include <string>
@@ -31,7 +33,8 @@ class PlayerCollision : public MB {
   float languuWaitTime = 2;                  // end mark of the wait after paying a stall
   bool finishedSpawningFruit = false;
   std::vector<engine::Ref<engine::Entity>> allDollars;
-  std::vector<int> fruitPrices;
+  std::vector<int> fruitPrices;                          // unpaid fruit, in the order taken
+  std::vector<engine::Ref<engine::Entity>> fruitStalls;  // the stall volume of each
   std::map<int, std::string> visited;
   engine::Ref<engine::Entity> fruitHolder;
   float timer = 0;
@@ -54,6 +57,7 @@ class PlayerCollision : public MB {
   void HandOver(Buyer& buyer, engine::Transform& holder);
   void WaitAfterBuyer();
   bool CanAffordNext(engine::Entity& stall) const;
+  int UnpaidTotal() const;
   void TakeFruit(engine::Entity& fruit);
   void PayLanguu(engine::Entity& stall, bool inside);
   void GetPaidByBuyer(Buyer& buyer, engine::Entity& volume);

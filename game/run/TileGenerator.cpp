@@ -3,10 +3,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Scalar.h"
 #include "engine/scene/World.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelSpawner.h"
+#include "game/run/Player.h"
 
 using namespace engine;
 
@@ -65,6 +67,7 @@ void TileGenerator::BuildRoad() {
       return;
     }
     made.transform().SetPosition(p - LocalStart(*tile));
+    if (i == 0) MeasureFinish(*tile, p);
     if (empty > 0) {
       tile->DeactivateAllFruit(0, empty == 1 ? 1 : 0);
       --empty;
@@ -77,6 +80,20 @@ void TileGenerator::BuildRoad() {
   }
 }
 
+// The finish line stands at the start of the tile after the empty tiles and the eight
+// tiles of every segment before the last; tiles are all as long as the first.
+void TileGenerator::MeasureFinish(TilePrefab& first, Vec3 roadStart) {
+  int segments = 0;
+  for (std::queue<int> rest = queue; !rest.empty() && rest.front() != 0; rest.pop()) ++segments;
+  const Vec3 along = first.transform().forward();
+  const float tileLength = Dot(EndPosition(first) - roadStart, along);
+  const ::Player* player = A::Player();
+  const Vec3 from = player ? player->transform().position() : roadStart;
+  finishDistance = Dot(roadStart - from, along) + (tilesWithoutItem + 8 * segments) * tileLength;
+}
+
+float TileGenerator::Progress() const { return finishDistance > 0 ? Clamp01(distanceCovered / finishDistance) : 0; }
+
 void TileGenerator::Update() {
   if (A::LS().playerBudget < 0) A::GC().GameOver(false);
   if (IsPlaying() && isMoving) MoveRoad();
@@ -88,6 +105,7 @@ void TileGenerator::MoveRoad() {
   TilePrefab* first = spawnedTiles.front().Get();
   if (!first) return;
   transform().Translate(-first->transform().forward() * (DT() * tileMoveSpeed), Space::World);
+  distanceCovered += DT() * tileMoveSpeed;
   Camera* camera = mainCamera.Get();
   if (!camera) return;
   for (const auto& ref : spawnedTiles) {
@@ -121,6 +139,15 @@ void TileGenerator::Sequence(TilePrefab& tile) {
     return;
   }
   int type = queue.front();
+  if (type == 0 && counter != 7) {
+    // One finish line, on the last segment's first tile: the rest of it is plain road.
+    tile.DeactivateAllFruit(0, 0);
+    if (--counter < 0) {
+      queue.pop();
+      counter = 7;
+    }
+    return;
+  }
   std::array<int, 3> e = Entries(type);
   switch (counter) {
     case 7: SequenceTile(tile, type, e[2], false); break;

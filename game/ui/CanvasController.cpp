@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/core/DataReaders.h"
 #include "game/core/GameController.h"
+#include "game/run/TileGenerator.h"
 
 using namespace engine;
 
@@ -54,7 +55,16 @@ void CanvasController::Update() {
     LeaderBoardData::GetDatas(hudRows_);
     HudLeaderBoard(hudRows_);
   }
+  if (hudLevelBar) ShowRoadProgress();
   if (hudTime) CountDown();
+}
+
+// The level bar follows the road toward the finish line (the other values as set).
+void CanvasController::ShowRoadProgress() {
+  if (!road_) road_ = world().FindObjectOfType<TileGenerator>();
+  const TileGenerator* road = road_.Get();
+  if (!road || road->Progress() == hudShown.progressScore) return;
+  HudLevelBar(hudShown.level, road->Progress(), hudShown.progressBest, hudShown.progressText, hudShown.stage);
 }
 
 // Running out of time ends the run as complete.

@@ -19,6 +19,8 @@
 #include "game/ui/LevelCompleted.h"
 #include "game/ui/NewBest.h"
 
+class TileGenerator;
+
 // The HUD numbers as last set (whether or not the scene has their widgets).
 struct HudValues {
   float score = 0, best = 0;
@@ -61,7 +63,8 @@ class CanvasController : public Singleton<CanvasController> {
 
   // Shows the menu, hides the rest, reads the player's name into the name input.
   void Start() override;
-  // While playing: the live board and the countdown.
+  // While playing: the live board, the level bar's progress along the road and the
+  // countdown.
   void Update() override;
 
   void HudScore(float score);
@@ -93,6 +96,7 @@ class CanvasController : public Singleton<CanvasController> {
  private:
   void ReadPlayerName();
   void CountDown();
+  void ShowRoadProgress();
   void ShowResult(engine::Entity& screen);
   engine::Routine GameOverRoutine(float time, float score, float best, int level, LeaderBoardDatas datas,
                                   bool isComplete);
@@ -102,4 +106,5 @@ class CanvasController : public Singleton<CanvasController> {
   engine::Routine ReplayRoutine(float time);
 
   LeaderBoardDatas hudRows_;  // the live board's rows, refilled every frame
+  engine::Ref<TileGenerator> road_;  // the road whose progress the level bar shows
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/A.h"
+#include "game/core/SaturatedInt.h"
 
 using namespace engine;
 
@@ -47,7 +48,7 @@ void LevelBar::Data(int level, float progressScore, float progressBest, const st
 
 void LevelBar::PlainData(int level, float progressScore, float progressBest, const std::string& progressText) {
   if (Text* t = IfActive(curLvlTxt)) t->text = std::to_string(level);
-  if (Text* t = IfActive(nxtLvlTxt)) t->text = std::to_string(level + 1);
+  if (Text* t = IfActive(nxtLvlTxt)) t->text = std::to_string(AddSaturated(level, 1));
   if (Text* t = IfActive(lvlTxt)) t->text = A::Format(format, {"(data)", level});
   if (Text* t = IfActive(dataTxt)) t->text = progressText;
   if (Image* i = IfActive(bstImg)) i->fillAmount = progressBest;
@@ -76,7 +77,7 @@ void LevelBar::StageData(int level, float progressScore, int stage) {
   }
   for (int i = 0; i < stage; ++i) stages_.push_back(MakeStage(stgPf, a + spc * i));
   if (Stage* cur = curLvl_.Get()) SetLevelText(cur->levelTxt.Get(), level);
-  if (Stage* next = nxtLvl_.Get()) SetLevelText(next->levelTxt.Get(), level + 1);
+  if (Stage* next = nxtLvl_.Get()) SetLevelText(next->levelTxt.Get(), AddSaturated(level, 1));
   const int c = static_cast<int>(stage * progressScore);
   for (int i = 0; i < static_cast<int>(stages_.size()); ++i)
     if (Stage* dot = stages_[i].Get())

@@ -1,4 +1,5 @@
-// Level-completed screen: level, balance, profit, board, then the automatic replay.
+// Level-completed screen: level, balance, profit and its verdict, board, then the
+// automatic replay.
 #include "game/ui/LevelCompleted.h"
 
 #include <string>
@@ -6,14 +7,23 @@
 #include "game/core/A.h"
 #include "game/run/Player.h"
 
+namespace {
+
+const char* Verdict(int profitMade) {
+  if (profitMade > 0) return "Nice trading!";
+  if (profitMade == 0) return "You broke even";
+  return "A loss: buy lower, sell higher";
+}
+
+}  // namespace
+
 void LevelCompleted::Data(int levelDone, int balanceHeld, const LeaderBoardDatas& datas) {
   if (FormatTxt* t = level.Get()) t->Data(static_cast<float>(levelDone));
   if (engine::Text* t = balance.Get()) t->text = "Balance \n$" + std::to_string(balanceHeld);
-  if (engine::Text* t = profit.Get()) {
-    const ::Player* player = A::Player();
-    const int startBudget = player ? player->budget : 0;
-    t->text = "Profit \n$" + std::to_string(balanceHeld - startBudget);
-  }
+  const ::Player* player = A::Player();
+  const int profitMade = balanceHeld - (player ? player->budget : 0);
+  if (engine::Text* t = profit.Get()) t->text = "Profit \n$" + std::to_string(profitMade);
+  if (engine::Text* t = verdict.Get()) t->text = Verdict(profitMade);
   if (LeaderBoard* board = leaderBoard.Get()) board->Data(datas);
   if (time > 0) A::Replay(time);
 }

@@ -5,6 +5,7 @@
 #include "game/core/A.h"
 #include "game/devpanel/GameSettings.h"
 #include "game/ui/CanvasController.h"
+#include "game/ui/PlayerSettings.h"
 
 using namespace engine;
 
@@ -15,13 +16,26 @@ void UIButton::Awake() {
     });
 }
 
+// The scene carries one settings panel: the player's in the game, the developer's
+// (GameSettings) in the development build.
+void UIButton::OpenSettings() {
+  if (PlayerSettings* player = world().FindObjectOfType<PlayerSettings>()) {
+    if (player->IsShowing())
+      player->Done();
+    else
+      player->Show();
+    return;
+  }
+  A::GS().Settings();
+}
+
 void UIButton::Click() {
   switch (type) {
     case UIButtonType::Pause:
       A::CC().Pause(0);
       break;
     case UIButtonType::Settings:
-      A::GS().Settings();
+      OpenSettings();
       break;
     case UIButtonType::Replay:
       A::Replay(0);

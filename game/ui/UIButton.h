@@ -1,6 +1,6 @@
 // UIButton: routes a click of the button widget on its own entity to the operation its
-// type names (pause, settings, replay, resume, play, and the settings panel's save,
-// done and clear).
+// type names (pause, settings, replay, resume, play, and the developer settings panel's
+// save, done and clear). Settings opens the player's panel when the scene has one.
 #pragma once
 #include "game/core/MB.h"
 
@@ -13,4 +13,7 @@ class UIButton : public MB {
   // Binds Click to the button widget's click.
   void Awake() override;
   void Click();
+
+ private:
+  void OpenSettings();
 };

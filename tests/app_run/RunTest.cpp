@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../support/ShellRun.h"
 #include "../support/TempDir.h"
@@ -58,11 +59,30 @@ TEST(Program, ScriptEndStopsTheRunAndScreenshotIsWritten) {
   std::ofstream(script) << "5 down 270 480\n6 up 270 480\n20 end\n";
   fs::path shot = dir.path() / "shot.png";
   ShellResult r = RunProgram("--headless --data-dir " + dir.path().string() + " --script " + script.string() +
-                     " --screenshot " + shot.string() + " --at-frame 10");
+                             " --screenshot " + shot.string() + " --at-frame 10");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   ASSERT_TRUE(fs::exists(shot));
   std::ifstream png(shot, std::ios::binary);
   char magic[8] = {};
   png.read(magic, 8);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// A headless run without a picture opens neither SDL nor a GL library, so none of the
+// windowing, audio and desktop-bus libraries they bring are mapped (they cost a few
+// milliseconds of every run). The dynamic loader's own log lists every library it starts.
+TEST(Program, HeadlessRunMapsNoWindowAudioOrBusLibrary) {
+  TempDir dir;
+  ShellResult r = RunShell("LD_DEBUG=libs " + GameCommand("--headless --frames 3 --data-dir " + dir.path().string()) +
+                           " 2>&1 >/dev/null");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::vector<std::string> started;  // the path of each library whose initialiser ran
+  for (size_t at = r.output.find("calling init: "); at != std::string::npos;
+       at = r.output.find("calling init: ", at + 1))
+    started.push_back(r.output.substr(at + 14, r.output.find('\n', at) - at - 14));
+  ASSERT_FALSE(started.empty()) << "the loader wrote no log";
+  for (const std::string& path : started)
+    for (const char* lib : {"libSDL2", "libX11", "libxcb", "libwayland", "libpulse", "libasound", "libdbus",
+                            "libsystemd", "libEGL", "libGL"})
+      EXPECT_EQ(path.find(lib), std::string::npos) << path;
 }

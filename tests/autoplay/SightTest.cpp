@@ -14,8 +14,15 @@ using namespace engine;
 
 TEST(Sight, ReadsPricesOnlyFromPriceLabels) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"$12", 12}, {"$0", 0}, {"$-3", -3}, {"-$20", std::nullopt}, {"+$42", std::nullopt},
-      {"$", std::nullopt}, {"$1x", std::nullopt}, {"", std::nullopt}, {"per fruit", std::nullopt},
+      {"$12", 12},
+      {"$0", 0},
+      {"$-3", -3},
+      {"-$20", std::nullopt},
+      {"+$42", std::nullopt},
+      {"$", std::nullopt},
+      {"$1x", std::nullopt},
+      {"", std::nullopt},
+      {"per fruit", std::nullopt},
   };
   for (auto& [label, price] : cases) EXPECT_EQ(ReadPrice(label), price) << label;
 }
@@ -25,6 +32,7 @@ namespace {
 // A road scene as the game builds it, reduced to what the autoplayer looks at.
 struct RoadScene : ::testing::Test {
   World world;
+  SightIndex index;
 
   Entity& At(const char* name, Vec3 place, Transform* parent = nullptr, const char* tag = "Untagged") {
     Entity& e = world.CreateEntity(name, parent);
@@ -77,7 +85,7 @@ TEST_F(RoadScene, SeesTheCharacterAndTheTradersAhead) {
   Buyer({-3.4f, 0, 40}, "$14", 3, 1);
   Buyer({3.4f, 0, 42}, "$15", 2, 0, false);  // its bubble has faded
   At("Walker", {6, 2, 20}, nullptr, "Pedestrian");
-  Sight s = LookAt(world);
+  Sight s = LookAt(world, index);
   ASSERT_TRUE(s.character);
   EXPECT_FLOAT_EQ(s.x, 0.5f);
   EXPECT_EQ(s.held, 3);
@@ -99,7 +107,7 @@ TEST_F(RoadScene, SeesTheCharacterAndTheTradersAhead) {
 
 TEST_F(RoadScene, BudgetLabelWithoutANumberReadsAsUnknown) {
   Character(0, "");
-  EXPECT_FALSE(LookAt(world).budget.has_value());
+  EXPECT_FALSE(LookAt(world, index).budget.has_value());
 }
 
 TEST_F(RoadScene, OnlyWhatTheCameraShowsIsSeenAndFarLabelsAreUnreadable) {
@@ -115,11 +123,28 @@ TEST_F(RoadScene, OnlyWhatTheCameraShowsIsSeenAndFarLabelsAreUnreadable) {
   RenderSettings::fog = true;
   RenderSettings::fogStartDistance = 28;
   RenderSettings::fogEndDistance = 70;
-  Sight s = LookAt(world);
+  Sight s = LookAt(world, index);
   RenderSettings::fog = fog;
   RenderSettings::fogStartDistance = start;
   RenderSettings::fogEndDistance = end;
   ASSERT_EQ(s.stalls.size(), 2u);
   EXPECT_EQ(s.stalls[0].price, 9);
   EXPECT_FALSE(s.stalls[1].price.has_value());
+}
+
+// The look keeps where things are between looks; what comes, goes, hides or is sold in
+// between is seen at the next look all the same.
+TEST_F(RoadScene, SeesWhatChangedSinceTheLastLook) {
+  Character(0, "$50");
+  Entity& first = Stall({3.4f, 0, 12}, "$9", 4);
+  Entity& buyer = Buyer({-3.4f, 0, 40}, "$14", 3, 1);
+  ASSERT_EQ(LookAt(world, index).stalls.size(), 1u);
+  Stall({-3.4f, 0, 20}, "$6", 2);  // a tile comes round with a new stall
+  first.SetActive(false);          // and the first one is cleared away
+  world.Destroy(buyer);
+  world.Step(1.0f / 60);
+  Sight s = LookAt(world, index);
+  ASSERT_EQ(s.stalls.size(), 1u);
+  EXPECT_EQ(s.stalls[0].price, 6);
+  EXPECT_TRUE(s.buyers.empty());
 }

@@ -88,6 +88,12 @@ GameEnd RunGame(const GameRun& run, double killAtCpu) {
   if (child == 0) ExecGame(run);
   clockid_t clock{};
   if (::clock_getcpuclockid(child, &clock) != 0) throw std::runtime_error("no CPU clock for the game");
+  auto readLog = [&](double cpu) {
+    tail.Read();
+    if (end.cpuAtLevelStart < 0 && tail.Count("start") > 0) end.cpuAtLevelStart = cpu;
+    const size_t ends = static_cast<size_t>(tail.Count("complete") + tail.Count("fail"));
+    while (end.cpuAtLevelEnds.size() < ends) end.cpuAtLevelEnds.push_back(cpu);
+  };
   for (int status = 0, round = 0;; ++round) {
     const double cpu = CpuSeconds(clock, end.cpuAtEnd);
     end.cpuAtEnd = cpu;
@@ -95,14 +101,11 @@ GameEnd RunGame(const GameRun& run, double killAtCpu) {
     if (::waitpid(child, &status, killAtCpu >= 0 && cpu >= killAtCpu ? 0 : WNOHANG) == child) {
       end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
       end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      // A level that ended just before the exit, between two reads, is counted too.
+      readLog(cpu);
       return end;
     }
-    if (round % 5 == 0) {  // the log every 0.5 ms, the clock every 0.1 ms
-      tail.Read();
-      if (end.cpuAtLevelStart < 0 && tail.Count("start") > 0) end.cpuAtLevelStart = cpu;
-      const size_t ends = static_cast<size_t>(tail.Count("complete") + tail.Count("fail"));
-      while (end.cpuAtLevelEnds.size() < ends) end.cpuAtLevelEnds.push_back(cpu);
-    }
+    if (round % 5 == 0) readLog(cpu);  // the log every 0.5 ms, the clock every 0.1 ms
     Pause();
   }
 }

@@ -2,14 +2,18 @@
 // one data directory that keeps its history from kill to kill as a player's would. After
 // each kill the store must open read-only and through SqlitePreferenceStore, hold every
 // key in its kind, and hold each level's results whole: the stored Level, Balance and
-// IsWin are those after some number of the run's levels, never a mix.
+// IsWin are those after some number of the run's levels, never a mix; and each stored
+// level has exactly one "complete" event, in events.jsonl or still in the store's outbox.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +72,8 @@ struct Play {
   std::vector<Results> Steps(Results before) const {
     std::vector<Results> steps{before};
     for (const LevelOutcome& l : levels) {
-      before = l.completed ? Results{1, before.level + 1, before.balance + l.profit} : Results{0, before.level, before.balance};
+      before = l.completed ? Results{1, before.level + 1, before.balance + l.profit}
+                           : Results{0, before.level, before.balance};
       steps.push_back(before);
     }
     return steps;
@@ -76,8 +81,14 @@ struct Play {
 };
 
 std::vector<std::string> PlayArgs(const Play& play, const fs::path& dataDir) {
-  return {"--headless", "--seed", std::to_string(play.seed), play.careless ? "--autoplay=careless" : "--autoplay",
-          "--levels", std::to_string(kLevelsPerRun), "--data-dir", dataDir.string()};
+  return {"--headless",
+          "--seed",
+          std::to_string(play.seed),
+          play.careless ? "--autoplay=careless" : "--autoplay",
+          "--levels",
+          std::to_string(kLevelsPerRun),
+          "--data-dir",
+          dataDir.string()};
 }
 
 // The autoplayer's level lines: "level N: budget A -> B, profit P, ..., completed|game over".
@@ -113,7 +124,8 @@ Play Calibrate(uint64_t seed, bool careless) {
     EXPECT_EQ(ResultsOf(ReadStore(dir.path())), play.Steps({}).back()) << "seed " << seed;
   }
   for (const LevelOutcome& l : play.levels)
-    EXPECT_FALSE(l.completed && l.profit == 0) << "seed " << seed << ": a level without profit cannot show a lost Balance";
+    EXPECT_FALSE(l.completed && l.profit == 0)
+        << "seed " << seed << ": a level without profit cannot show a lost Balance";
   return play;
 }
 
@@ -141,20 +153,63 @@ void CheckThroughStore(const fs::path& dir, const StoreView& view, std::vector<s
       damage.push_back("set aside " + entry.path().filename().string());
 }
 
-// Every line of the event log is a whole JSON object; returns the count of level ends.
-int LevelEndEvents(const fs::path& dir, std::vector<std::string>& damage) {
+// The event lines not yet in events.jsonl: those the store's outbox holds (a kill after
+// the commit and before the append), less those already appended (a kill before the
+// outbox was emptied).
+std::vector<std::string> UndeliveredLines(const fs::path& dir, const std::set<std::string>& inFile) {
+  std::vector<std::string> lines;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2((dir / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT line FROM outbox ORDER BY id", -1, &s, nullptr) == SQLITE_OK)
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        std::string line = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        if (!inFile.count(line)) lines.push_back(line);
+      }
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return lines;
+}
+
+// Every line of the event log is a whole JSON object. Returns the "complete" events of
+// each level (not the installation's level 0), delivered or still in the outbox.
+std::map<long long, int> CompleteEvents(const fs::path& dir, std::vector<std::string>& damage) {
   std::ifstream in(dir / "events.jsonl");
-  int ends = 0;
-  for (std::string line; std::getline(in, line);) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::set<std::string> inFile(lines.begin(), lines.end());
+  for (std::string& line : UndeliveredLines(dir, inFile)) lines.push_back(std::move(line));
+  std::map<long long, int> completes;
+  for (const std::string& line : lines) {
     auto event = nlohmann::json::parse(line, nullptr, false);
     if (event.is_discarded() || !event.is_object()) {
       damage.push_back("torn event line: " + line);
       continue;
     }
-    const std::string status = event.value("status", "");
-    ends += (status == "complete" || status == "fail") && event.value("name", "") != "level_00000";
+    const std::string name = event.value("name", "");
+    if (event.value("status", "") == "complete" && name.starts_with("level_") && name != "level_00000")
+      ++completes[std::stoll(name.substr(6))];
   }
-  return ends;
+  return completes;
+}
+
+// Levels 1 .. stored Level - 1 were completed: each has one complete event, no other has any.
+void CountCompletions(const std::map<long long, int>& completes, long long level, int& duplicated, int& missing,
+                      std::vector<std::string>& damage) {
+  for (long long n = 1; n < level; ++n) {
+    auto found = completes.find(n);
+    const int count = found == completes.end() ? 0 : found->second;
+    missing += count == 0;
+    duplicated += count > 1 ? count - 1 : 0;
+    if (count != 1)
+      damage.push_back("level " + std::to_string(n) + " has " + std::to_string(count) + " complete events");
+  }
+  for (const auto& [n, count] : completes)
+    if (n >= level) {
+      duplicated += count;
+      damage.push_back("level " + std::to_string(n) + " was reported complete but is not stored so");
+    }
 }
 
 // A random moment of the run, as the game's CPU time: a tenth in the start-up (the store
@@ -179,11 +234,10 @@ TEST(CrashSafety, KilledLevelsLeaveASoundStoreAndWholeResults) {
   TempDir player;
   std::mt19937 rng(20240611);
   Results before;
-  int kills = 0, runs = 0, damaged = 0, halfStored = 0, levelsStored = 0, endedUnstored = 0;
+  int kills = 0, runs = 0, damaged = 0, halfStored = 0, levelsStored = 0, duplicated = 0, missing = 0;
   for (; kills < kKills && runs < 3 * kKills; ++runs) {
     Play& play = plays[runs % plays.size()];
     std::vector<std::string> damage;
-    const int endsBefore = LevelEndEvents(player.path(), damage);
     const double killAt = KillMoment(rng, play);
     GameEnd end = RunGame({PlayArgs(play, player.path()), player / "game.log", player / "events.jsonl"}, killAt);
     kills += end.killed;
@@ -196,9 +250,16 @@ TEST(CrashSafety, KilledLevelsLeaveASoundStoreAndWholeResults) {
     const Results after = ResultsOf(view);
     const std::vector<Results> steps = play.Steps(before);
     const auto step = std::find(steps.begin(), steps.end(), after);
-    const int levelsEnded = static_cast<int>(step - steps.begin());
     levelsStored += static_cast<int>(after.level - before.level);
-    endedUnstored += step != steps.end() && LevelEndEvents(player.path(), damage) - endsBefore > levelsEnded;
+    int runDuplicated = 0, runMissing = 0;
+    std::vector<std::string> eventFaults;
+    CountCompletions(CompleteEvents(player.path(), damage), after.level, runDuplicated, runMissing, eventFaults);
+    // The log keeps its history, so a fault stays in view in later runs: report it once.
+    if (runDuplicated > duplicated || runMissing > missing)
+      for (const std::string& f : eventFaults)
+        ADD_FAILURE() << "run " << runs << " (killed at " << killAt << "): " << f;
+    duplicated = std::max(duplicated, runDuplicated);
+    missing = std::max(missing, runMissing);
 
     damaged += !damage.empty();
     halfStored += step == steps.end();
@@ -210,11 +271,13 @@ TEST(CrashSafety, KilledLevelsLeaveASoundStoreAndWholeResults) {
     if (view.damage.empty()) before.isWin = 0;  // as CheckThroughStore left it
   }
   std::cout << "crash safety: " << kills << " kills in " << runs << " runs, " << damaged << " damaged stores, "
-            << halfStored << " half-stored results; " << levelsStored << " levels stored complete, " << endedUnstored
-            << " kills after a level's end event and before its results\n";
+            << halfStored << " half-stored results; " << levelsStored << " levels stored complete, " << duplicated
+            << " duplicated and " << missing << " missing complete events\n";
   EXPECT_EQ(kills, kKills);
   EXPECT_EQ(damaged, 0);
   EXPECT_EQ(halfStored, 0);
+  EXPECT_EQ(duplicated, 0);
+  EXPECT_EQ(missing, 0);
   // Kills landed both before and after level ends, or the checks above proved little.
   EXPECT_GT(levelsStored, 0);
   EXPECT_LT(levelsStored, runs * kLevelsPerRun);

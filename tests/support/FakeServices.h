@@ -84,11 +84,15 @@ class RecordingAnalytics final : public engine::Analytics {
 
   void Initialize() override { ++initializeCalls; }
   bool IsInitialized() const override { return initializeCalls > 0; }
+  std::function<void()> onEvent;  // runs as each event is recorded
+
   void AddProgressionEvent(engine::ProgressionStatus status, std::string_view name) override {
     events.push_back({status, std::string(name), std::nullopt});
+    if (onEvent) onEvent();
   }
   void AddProgressionEvent(engine::ProgressionStatus status, std::string_view name, int score) override {
     events.push_back({status, std::string(name), score});
+    if (onEvent) onEvent();
   }
   bool IsRemoteConfigReady() override {
     ++readyPolls;

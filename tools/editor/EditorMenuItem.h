@@ -12,7 +12,9 @@ inline constexpr EditorMenuCommand kEditorMenuItems[] = {
     {"Market Road/UI/HudScreen", "UI/HudScreen"},
     {"Market Road/UI/MenuScreen", "UI/MenuScreen"},
     {"Market Road/UI/PausePanel", "UI/PausePanel"},
+    {"Market Road/UI/PlayerSettingsPanel", "UI/PlayerSettingsPanel"},
     {"Market Road/UI/ResultScreens", "UI/ResultScreens"},
     {"Market Road/UI/ScreensContent", "UI/ScreensContent"},
+    {"Market Road/UI/StartScreen", "UI/StartScreen"},
     {"Market Road/UI/UiKit", "UI/UiKit"},
 };

@@ -4,6 +4,8 @@
 // knock sends it drifting off.
 #include <string>
 
+#include "content/Tuning.h"
+#include "content/run/GroundShadow.h"
 #include "content/run/road/MeshKit.h"
 #include "content/run/road/RoadTemplates.h"
 #include "engine/physics/Collider.h"
@@ -48,6 +50,9 @@ void RegisterWalker(const WalkerLook& look) {
     body.drag = 1;
     body.angularDrag = 1;
     AddModel(world, "MeshCont", &walker.transform(), *mesh);
+    // The walker's origin is 2 units above its feet (its model hangs below it).
+    AddGroundShadow(world, walker.transform(), tuning::kFigureShadowSize, tuning::kFigureShadowSize,
+                    tuning::kTraderShadowLift - 2);
     return walker;
   });
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "content/run/GroundShadow.h"
 #include "content/run/road/MeshKit.h"
 #include "content/run/road/RoadTemplates.h"
 #include "engine/physics/Collider.h"
@@ -83,6 +84,11 @@ Entity& BuildStall(World& world, const StallLook& look, StallMeshes& meshes) {
       spawn.tag = "Spawn";
       spawn.transform().SetLocalPosition({x, 1.1f, z});
     }
+
+  // Under the model, after its fruit places: the stall's own children stay the model and
+  // its price board.
+  AddGroundShadow(world, meshCont.transform(), tuning::kStallShadowWidth, tuning::kStallShadowDepth,
+                  tuning::kTraderShadowLift);
 
   Entity& board = AddModel(world, "PriceBoard", &stall.transform(), meshes.board);
   board.transform().SetLocalPosition({0, 3.45f, 0});

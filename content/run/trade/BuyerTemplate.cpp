@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/Tuning.h"
+#include "content/run/GroundShadow.h"
 #include "content/run/trade/TradeArt.h"
 #include "content/run/trade/TradeParts.h"
 #include "content/run/trade/TradeTemplates.h"
@@ -53,21 +54,36 @@ TextMesh& Label(World& world, Transform& parent, const char* name, Vec3 at, floa
   return text;
 }
 
-// The bubble above the buyer. Everything that must read on either side of the road
-// sits directly under "PriceTextCont", which the road turns back on the far side.
+// A flat part of the bubble: a rounded card, its pivot at its bottom edge, placed at
+// `at` and `size` wide and high in the bubble's units.
+void BubblePart(World& world, Transform& parent, const char* name, Vec3 at, Vec2 size, Color color) {
+  Entity& e = world.CreateEntity(name, &parent);
+  e.transform().SetLocalPosition(at);
+  auto& sprite = e.AddComponent<SpriteRenderer>();
+  sprite.sprite = BubbleSprite();
+  sprite.color = color;
+  const Vec2 own = sprite.sprite->rect.Size() / sprite.sprite->pixelsPerUnit;
+  e.transform().SetLocalScale({size.x / own.x, size.y / own.y, 1});
+}
+
+// The bubble above the buyer, leaning toward the road (the way the buyer faces) so it
+// stays in view on a narrow screen: the wanted-fruit row at the top (Buyer puts it at
+// (0, 1, -0.3)), the price per fruit in large dark green below it and "per fruit"
+// under that, on a white card with a dark rim so it stands out from the pale
+// pavement. The labels share the row's plane, so the camera's downward view shifts
+// none onto another. Everything that must read on either side of the road sits
+// directly under "PriceTextCont", which the road turns back on the far side. Blended
+// parts are drawn far to near by their entity's position, so the rim and the card
+// stand at their bottom edge, behind and below everything drawn on them.
 void BuildSpeechBubble(World& world, Transform& meshCont, Buyer& buyer) {
   Entity& bubble = world.CreateEntity("SpeechBubbleCont", &meshCont);
-  bubble.transform().SetLocalPosition({0, tuning::kBuyerBubbleHeight, 0});
+  bubble.transform().SetLocalPosition({tuning::kBuyerBubbleInward, tuning::kBuyerBubbleHeight, 0});
   bubble.transform().SetLocalScale({tuning::kBuyerBubbleScale, tuning::kBuyerBubbleScale, tuning::kBuyerBubbleScale});
   Entity& content = world.CreateEntity("PriceTextCont", &bubble.transform());
-  Entity& back = world.CreateEntity("Bubble", &content.transform());
-  back.transform().SetLocalPosition({0, 0.45f, 0.05f});
-  back.transform().SetLocalScale({2.6f, 2.6f, 1});
-  auto& sprite = back.AddComponent<SpriteRenderer>();
-  sprite.sprite = RoundedRectSprite();
-  sprite.color = Col::white;
-  buyer.priceText = &Label(world, content.transform(), "Price", {0, 0.1f, -0.1f}, 8);
-  buyer.quantityText = &Label(world, content.transform(), "Quantity", {0, -0.55f, -0.1f}, 3.5f);
+  BubblePart(world, content.transform(), "Rim", {0, -1.24f, -0.18f}, {3.88f, 2.98f}, Col::darkSlateGray);
+  BubblePart(world, content.transform(), "Bubble", {0, -1.1f, -0.24f}, {3.6f, 2.7f}, Col::white);
+  buyer.priceText = &Label(world, content.transform(), "Price", {0, 0, -0.3f}, 12);
+  buyer.quantityText = &Label(world, content.transform(), "Quantity", {0, -0.75f, -0.3f}, 5.5f);
   buyer.quantityText->text = "per fruit";
   Entity& row = world.CreateEntity("FruitPos", &content.transform());
   buyer.fruitPos = &row;
@@ -84,7 +100,7 @@ Entity& BuildBuyer(World& world, BuyerLook look) {
   volume.size = {2 * tuning::kTraderReach, 2, tuning::kBuyerVolumeDepth};
   Buyer& buyer = root.AddComponent<Buyer>();
   buyer.fruitSprite = Templates::Find(kWantedFruitPath);
-  buyer.greenCircle = DiscSprite();
+  buyer.greenCircle = TickSprite();
   buyer.ACalpha = FadeOutCurve();
   buyer.time = tuning::kBuyerBubbleFadeTime;
   buyer.fadeDistance = tuning::kBuyerFadeDistance;
@@ -98,6 +114,8 @@ Entity& BuildBuyer(World& world, BuyerLook look) {
   Animate(body);
   buyer.animator = body.GetComponent<Animator>();
   BuildSpeechBubble(world, meshCont.transform(), buyer);
+  AddGroundShadow(world, root.transform(), tuning::kFigureShadowSize, tuning::kFigureShadowSize,
+                  tuning::kTraderShadowLift);
   return root;
 }
 

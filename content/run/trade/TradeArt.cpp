@@ -97,10 +97,43 @@ std::shared_ptr<Sprite> RoundedRectSprite() {
   return sprite;
 }
 
-std::shared_ptr<Sprite> DiscSprite() {
-  static auto sprite = WhiteShape(32, 32, [](float x, float y, int w, int h) {
-    return Edge(w / 2.0f - 1 - std::hypot(x - w / 2.0f, y - h / 2.0f));
-  });
+std::shared_ptr<Sprite> BubbleSprite() {
+  static auto sprite = [] {
+    const Sprite& card = *RoundedRectSprite();
+    return Sprite::Create(card.texture, card.rect, {0.5f, 0}, card.pixelsPerUnit);
+  }();
+  return sprite;
+}
+
+namespace {
+
+// Distance from p to the segment ab, in pixels.
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+  Vec2 ab = b - a, ap = p - a;
+  float t = std::fmin(1.0f, std::fmax(0.0f, (ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y)));
+  float dx = ap.x - ab.x * t, dy = ap.y - ab.y * t;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> TickSprite() {
+  static std::shared_ptr<Sprite> sprite = [] {
+    auto texture = std::make_shared<Texture2D>(32, 32);
+    const Color green(0.13f, 0.6f, 0.25f, 1);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        Vec2 p{x + 0.5f, y + 0.5f};
+        float disc = Edge(15 - std::hypot(p.x - 16, p.y - 16));
+        float tick = Edge(2.6f - std::fmin(SegmentDistance(p, {8.5f, 16.5f}, {13.5f, 10.5f}),
+                                           SegmentDistance(p, {13.5f, 10.5f}, {23.5f, 22.5f})));
+        Color c = Lerp(green, Color::White(), tick);
+        c.a = disc;
+        texture->SetPixel(x, y, c);
+      }
+    texture->Apply();
+    return Sprite::Create(texture, Rect(0, 0, 32, 32), {0.5f, 0.5f}, 64);
+  }();
   return sprite;
 }
 

@@ -25,10 +25,14 @@ struct FigureLook {
 // which arms and what it carries are attached.
 engine::Entity& BuildFigure(engine::World& world, engine::Transform& parent, const char* name, const FigureLook& look);
 
-// A rounded rectangle (speech bubble, money note face), a disc (green circle), each
-// white with a soft edge so a renderer's colour tints it.
+// A rounded rectangle (speech bubble, money note face), white with a soft edge so a
+// renderer's colour tints it.
 std::shared_ptr<engine::Sprite> RoundedRectSprite();
-std::shared_ptr<engine::Sprite> DiscSprite();
+// The same rounded rectangle with its pivot at the middle of its bottom edge.
+std::shared_ptr<engine::Sprite> BubbleSprite();
+// A delivered fruit's mark in the wanted-fruit row: a green disc with a white tick, in
+// its own colours (the buyer draws it with a white tint).
+std::shared_ptr<engine::Sprite> TickSprite();
 // A small fruit picture for the wanted-fruit row: a red apple with a leaf.
 std::shared_ptr<engine::Sprite> AppleSprite();
 

@@ -12,6 +12,7 @@
 #include "game/core/GameController.h"
 #include "game/core/LevelSpawner.h"
 #include "game/run/Player.h"
+#include "game/run/TileGenerator.h"
 #include "game/ui/CanvasController.h"
 #include "tests/content/screens/ScreenDriver.h"
 #include "tests/support/LogCapture.h"
@@ -45,11 +46,13 @@ TEST_F(ScreenFlow, MenuShowsTheStoredNameAndOnlyTheMenu) {
   EXPECT_EQ(GameController::PlayerName, "Rosa");
 }
 
-// With the start button required, the name input can be used: a typed name goes with
-// the play button to the store and the player's leaderboard row.
-TEST_F(ScreenFlow, TypedNameGoesWithThePlayButton) {
+// A name typed into the menu's input goes to the store and the player's leaderboard
+// row whichever way the run starts: with the play button or with a tap on the road.
+class TypedName : public ScreenFlow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TypedName, IsStoredAndUsedWhicheverWayTheRunStarts) {
+  Services::Prefs().SetString("PlayerName", "Rosa");
   game.StartGame();
-  A::GC().isStartButton = true;
   screens.Press("PlayerName");
   EXPECT_TRUE(A::IsStarting()) << "pressing the input does not start the run";
   engine::InputField& input = *A::CC().playerNameInp;
@@ -58,14 +61,21 @@ TEST_F(ScreenFlow, TypedNameGoesWithThePlayButton) {
   engine::Input::FeedText(std::string(6, '\b') + "Kim");
   game.world().Step(GameHarness::kFrame);
   EXPECT_EQ(input.text, "Kim");
-  screens.Press("PlayButton");
+  if (std::string(GetParam()) == "PlayButton")
+    screens.Press("PlayButton");
+  else
+    game.Tap(270, 700);  // the road, above the menu
   EXPECT_TRUE(A::IsPlaying());
   EXPECT_EQ(Services::Prefs().GetString("PlayerName", ""), "Kim");
+  EXPECT_EQ(GameController::PlayerName, "Kim");
   EXPECT_EQ(A::Player()->data->name, "Kim");
   EXPECT_TRUE(A::Player()->data->isPlayer);
   EXPECT_FALSE(screens.Showing("Menu"));
   EXPECT_TRUE(screens.Showing("Hud"));
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenFlow, TypedName, ::testing::Values("PlayButton", "TapOnTheRoad"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Frame by frame with the start button required: the press holds the button, the
 // release over it is the click that starts the run; a release elsewhere starts nothing.
@@ -106,12 +116,33 @@ TEST_F(ScreenFlow, HudShowsTheBalanceAndTheLevelMarkers) {
   StartAndPlay();
   EXPECT_EQ(screens.TextIn("Hud/Balance/Value"), "$35");
   LevelBar& bar = *A::CC().hudLevelBar;
-  ASSERT_EQ(bar.stages().size(), 1u);
-  EXPECT_EQ(bar.stages()[0]->state, StageState::Selected);
-  EXPECT_EQ(bar.curLvlStage()->levelTxt->text, "6");
-  EXPECT_EQ(bar.curLvlStage()->state, StageState::Done);
-  EXPECT_EQ(bar.nxtLvlStage()->levelTxt->text, "7");
-  EXPECT_EQ(bar.nxtLvlStage()->state, StageState::None);
+  EXPECT_EQ(bar.curLvlTxt->text, "6");
+  EXPECT_EQ(bar.nxtLvlTxt->text, "7");
+}
+
+// The HUD's level bar shows the run's progress toward the finish line: the fill grows
+// from empty and the dot travels from the current level's marker toward the next one.
+TEST_F(ScreenFlow, LevelBarFollowsTheRunToTheFinish) {
+  StartAndPlay();
+  LevelBar& bar = *A::CC().hudLevelBar;
+  TileGenerator& road = *game.world().FindObjectOfType<TileGenerator>();
+  const float width = bar.bgImg->entity().GetComponent<engine::RectTransform>()->sizeDelta.x;
+  auto dotX = [&] { return bar.scrPtrImg->entity().GetComponent<engine::RectTransform>()->anchoredPosition.x; };
+  EXPECT_NEAR(bar.scrImg->fillAmount, 0, 0.01f);
+  EXPECT_NEAR(dotX(), -width / 2, 1);
+  float halfway = -1;
+  for (int frame = 0; frame < 60 * 90 && A::IsPlaying(); ++frame) {
+    road.isMoving = true;  // past every stall and buyer
+    game.Step();
+    if (halfway < 0 && road.Progress() >= 0.5f) halfway = bar.scrImg->fillAmount;
+    if (A::IsPlaying()) {  // the bar may show the frame before's step of the road
+      EXPECT_NEAR(bar.scrImg->fillAmount, road.Progress(), 0.002f);
+    }
+  }
+  ASSERT_TRUE(A::IsLevelCompleted());
+  EXPECT_NEAR(halfway, 0.5f, 0.02f);
+  EXPECT_GT(bar.scrImg->fillAmount, 0.95f) << "the finish line is reached at the bar's end";
+  EXPECT_NEAR(dotX(), (bar.scrImg->fillAmount - 0.5f) * width, 1);
 }
 
 TEST_F(ScreenFlow, PauseButtonThenATapAnywhereResumes) {
@@ -165,7 +196,7 @@ TEST_F(ScreenFlow, LevelCompletedShowsTheResultsThenReplaysTheNextLevel) {
   EXPECT_TRUE(A::IsStarting());
   EXPECT_TRUE(screens.Showing("Menu"));
   EXPECT_EQ(GameController::Level, 2);
-  EXPECT_EQ(A::CC().hudLevelBar->curLvlStage()->levelTxt->text, "2");
+  EXPECT_EQ(A::CC().hudLevelBar->curLvlTxt->text, "2");
   EXPECT_EQ(screens.TextIn("Hud/Balance/Value"), "") << "the HUD is hidden until play";
   screens.Press("PlayButton");
   EXPECT_EQ(screens.TextIn("Hud/Balance/Value"), "$70");
@@ -173,12 +204,13 @@ TEST_F(ScreenFlow, LevelCompletedShowsTheResultsThenReplaysTheNextLevel) {
 
 TEST_F(ScreenFlow, GameOverWaitsForTheReplayButton) {
   StartAndPlay();
+  A::LS().playerBudget = -3;
   A::GameOver(false);
   game.Step();
   EXPECT_TRUE(screens.Showing("GameOver"));
   EXPECT_FALSE(screens.Showing("Hud"));
-  EXPECT_EQ(screens.TextIn("GameOver/Card/Score"), "SCORE\n0");
-  EXPECT_EQ(screens.TextIn("GameOver/Card/Best"), "BEST\n0");
+  EXPECT_EQ(screens.TextIn("GameOver/Card/Level"), "Level \n1");
+  EXPECT_EQ(screens.TextIn("GameOver/Card/Money"), "Lost \n$103");
   engine::Ref<CanvasController> first(&A::CC());
   game.Step(600);
   game.Tap(270, 700);

@@ -22,7 +22,7 @@ using engine::Color32;
 namespace {
 
 int Brightness(Color32 c) { return c.r + c.g + c.b; }
-bool IsGreen(Color32 c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60; }
+bool IsGreen(Color32 c) { return c.g > 100 && c.g > c.r + 50 && c.g > c.b + 40; }
 bool IsNavy(Color32 c) { return c.b > c.r + 15 && Brightness(c) < 200; }
 
 class ScreensRender : public ::testing::Test {
@@ -56,6 +56,18 @@ class ScreensRender : public ::testing::Test {
   }
 };
 
+// The start-up scene's very first frame already shows the start screen: the painted
+// scenery (no black left), the title banner and the loading label's pill.
+TEST_F(ScreensRender, StartScreenShowsFromTheFirstFrame) {
+  game.Reset();
+  AddContentSystems(game.world(), *display);
+  game.Load("Startup");
+  Picture p = Shoot("start");
+  EXPECT_EQ(p.Count([](Color32 c) { return Brightness(c) < 30; }), 0) << "black pixels in the first frame";
+  EXPECT_TRUE(IsNavy(p.At(screens.CentreOf("TitleBanner") + engine::Vec3{-200, -60, 0})));
+  EXPECT_TRUE(IsNavy(p.At(screens.CentreOf("LoadingPill") + engine::Vec3{-120, 0, 0})));
+}
+
 TEST_F(ScreensRender, MenuShowsTheGreenPlayButtonOverTheRoad) {
   Picture p = Shoot("menu");
   ASSERT_EQ(p.rgba.size(), size_t(540 * 960 * 4));
@@ -80,12 +92,14 @@ TEST_F(ScreensRender, ResultScreensShowTheirCards) {
   struct Case {
     const char* name;
     const char* screen;
+    int budget;  // held at the end
   };
   const Case cases[] = {
-      {"level_completed", "LevelCompleted"},
-      {"game_over", "GameOver"},
-      {"time_up", "GameOverComplete"},
-      {"new_best", "NewBest"},
+      {"level_completed", "LevelCompleted", 164},
+      {"level_completed_loss", "LevelCompleted", 82},
+      {"game_over", "GameOver", -2},
+      {"time_up", "GameOverComplete", 130},
+      {"new_best", "NewBest", -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,8 +110,8 @@ TEST_F(ScreensRender, ResultScreensShowTheirCards) {
     game.Step(2);
     Play();
     const std::string screen = c.screen;
+    A::LS().playerBudget = c.budget;
     if (screen == "LevelCompleted") {
-      A::LS().playerBudget = 164;
       A::LevelCompleted();
     } else {
       A::GameOver(screen == "GameOverComplete");

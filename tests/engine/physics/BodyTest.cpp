@@ -222,6 +222,47 @@ TEST_F(PhysicsTest, SleepStopsAndWakeUpResumes) {
   EXPECT_LT(e.transform().position().y, 10);
 }
 
+// A body whose only volume is a trigger touches nothing and is moved outside the
+// Bullet world; it must still fall, feel forces and drag, keep frozen axes and sleep
+// like a body with a solid volume.
+TEST_F(PhysicsTest, BodyWithOnlyATriggerMovesLikeASolidOne) {
+  struct Pair {
+    Rigidbody* solid;
+    Rigidbody* lone;
+  };
+  auto make = [&](float x, RC constraints) {
+    Pair p{};
+    for (int i = 0; i < 2; ++i) {
+      Entity& e = Make(i ? "lone" : "solid", {x + 50.0f * i, 10, 0});
+      AddSphere(e, 0.5f, i == 1);
+      Rigidbody& rb = AddBody(e, false, true);
+      rb.drag = 0.5f;
+      rb.constraints = constraints;
+      rb.AddForce({3, 4, 0}, ForceMode::Impulse);
+      (i ? p.lone : p.solid) = &rb;
+    }
+    return p;
+  };
+  Pair free = make(0, RC::None), frozen = make(200, RC::FreezePositionX);
+  Steps(*this, 25);
+  for (Pair p : {free, frozen}) {
+    EXPECT_NEAR(Distance(p.lone->velocity, p.solid->velocity), 0, 1e-3f);
+    Vec3 offset = p.lone->position() - p.solid->position();
+    EXPECT_NEAR(Distance(offset, {50, 0, 0}), 0, 1e-3f);
+  }
+  EXPECT_LT(free.lone->velocity.y, 0);  // gravity has turned the throw
+  EXPECT_EQ(frozen.lone->position().x, 250);
+  free.lone->Sleep();
+  Vec3 resting = free.lone->position();
+  Steps(*this, 5);
+  EXPECT_TRUE(free.lone->IsSleeping());
+  EXPECT_EQ(free.lone->position(), resting);
+  free.lone->WakeUp();
+  Steps(*this, 5);
+  EXPECT_FALSE(free.lone->IsSleeping());
+  EXPECT_LT(free.lone->position().y, resting.y);
+}
+
 TEST_F(PhysicsTest, ScaledCollidersReportScaledBounds) {
   Entity& e = Make("stall", {1, 2, 3});
   e.transform().SetLocalScale({2, 3, 4});

@@ -129,3 +129,32 @@ TEST_F(CanvasDrawing, HorizontalFillDrawsOnlyItsPart) {
   DrawCanvas(*canvas);
   EXPECT_TRUE(Draw2D::List().vertices.empty());
 }
+
+TEST_F(CanvasDrawing, SlicedImageKeepsCornersAndStretchesTheMiddle) {
+  Entity& panel = Widget("Panel", 270, 480, 200, 100);
+  Image& img = panel.AddComponent<Image>();
+  auto sprite = Sprite::Create(std::make_shared<Texture2D>(21, 21), Rect(0, 0, 21, 21), {0.5f, 0.5f}, 1);
+  sprite->border = {10, 10, 10, 10};
+  img.sprite = sprite;
+  img.type = ImageType::Sliced;
+  Draw2D::Clear();
+  canvas->LayOut();
+  DrawCanvas(*canvas);
+  ASSERT_EQ(Draw2D::List().vertices.size(), 9u * 4);
+  auto corner = Corners(0);  // lower left, 10 × 10 at the panel's corner
+  ExpectPoint(corner[0], {170, 430});
+  ExpectPoint(corner[2], {180, 440});
+  auto middle = Corners(4);
+  ExpectPoint(middle[0], {180, 440});
+  ExpectPoint(middle[2], {360, 520});
+  const auto& v = Draw2D::List().vertices;
+  EXPECT_NEAR(v[16].uv.x, 10 / 21.0f, 1e-5f);  // the middle shows the one middle column
+  EXPECT_NEAR(v[18].uv.x, 11 / 21.0f, 1e-5f);
+  // A panel as high as the two borders: the middle row has no height and is not drawn.
+  panel.GetComponent<RectTransform>()->sizeDelta = {200, 20};
+  Draw2D::Clear();
+  canvas->LayOut();
+  DrawCanvas(*canvas);
+  EXPECT_EQ(Draw2D::List().vertices.size(), 6u * 4);
+  Draw2D::Clear();
+}

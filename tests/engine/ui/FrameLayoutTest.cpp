@@ -43,3 +43,25 @@ TEST_F(FrameLayout, CodeRefreshAndClickChangesShowAfterOneFrame) {
   Tap(270, 700);  // the click handler resizes the button within the frame
   EXPECT_FLOAT_EQ(GrowWidth(), 160);
 }
+
+// Routed frames lay out hidden widgets only when the hierarchy changed (a hidden widget
+// made this frame has its rectangle after it); one moved and resized while hidden still
+// answers at its new place from the frame it is shown in.
+TEST_F(FrameLayout, HiddenWidgetsAreLaidOutWhenMadeAndWhenShown) {
+  int clicks = 0;
+  Button& later = MakeButton("Later", 100, 100, 60, 40, &clicks);
+  later.entity().SetActive(false);
+  Frame();
+  auto* rt = later.entity().GetComponent<RectTransform>();
+  EXPECT_FLOAT_EQ(rt->rect().width, 60);
+  Frame();  // nothing changes in the hierarchy: hidden widgets wait
+  rt->anchoredPosition = {400, 500};
+  rt->sizeDelta = {80, 60};
+  Frame();
+  later.entity().SetActive(true);
+  Tap(435, 525);  // inside the new rectangle only
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(rt->rect().width, 80);
+  Tap(100, 100);  // the old place
+  EXPECT_EQ(clicks, 1);
+}

@@ -213,3 +213,23 @@ TEST(ImageFill, RadialSweepInQuarters) {
     EXPECT_NEAR(s.partialDegrees, c.degrees, 1e-3f) << c.amount;
   }
 }
+
+TEST(ImageSlice, CutsKeepBordersAtTheirSizeAndShrinkWhenTheyDoNotFit) {
+  struct Case { float size, scale, sprite, low, high; float at1, at2, uv1, uv2; };
+  const Case cases[] = {
+      {200, 1, 31, 15, 15, 0.075f, 0.925f, 15 / 31.0f, 16 / 31.0f},  // a wide panel: the middle stretches
+      {400, 2, 31, 15, 15, 0.075f, 0.925f, 15 / 31.0f, 16 / 31.0f},  // a doubled canvas doubles the borders
+      {20, 1, 31, 15, 15, 0.5f, 0.5f, 15 / 31.0f, 16 / 31.0f},       // too small: borders halve, no middle
+      {80, 1, 80, 40, 40, 0.5f, 0.5f, 0.5f, 0.5f},                   // an unstretched axis
+      {100, 1, 31, 0, 10, 0, 0.9f, 0, 21 / 31.0f},                   // one border only
+      {0, 1, 31, 15, 15, 0, 1, 0, 1},                                // nothing on the screen: no cuts
+  };
+  for (const Case& c : cases) {
+    SliceAxis a = SliceAlong(c.size, c.scale, c.sprite, c.low, c.high);
+    EXPECT_NEAR(a.at[1], c.at1, 1e-5f) << c.size;
+    EXPECT_NEAR(a.at[2], c.at2, 1e-5f) << c.size;
+    EXPECT_NEAR(a.uv[1], c.uv1, 1e-5f) << c.size;
+    EXPECT_NEAR(a.uv[2], c.uv2, 1e-5f) << c.size;
+    EXPECT_LE(a.at[1], a.at[2]);
+  }
+}

@@ -2,9 +2,13 @@
 // the type errors that leave the store untouched.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "game/core/DataReaders.h"
 #include "game/core/ExtensionData.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/support/LogCapture.h"
 #include "toolkit/extensions/FormatError.h"
 
 using namespace engine;
@@ -113,6 +117,49 @@ TEST_F(SavedData, KeyWithoutDefaultIsLeftAloneAndReadsEmptyOnlyAsText) {
 TEST_F(SavedData, ValueStoredUnderAnotherKindReadsAsTheDefault) {
   prefs.SetString("Level", "9");
   EXPECT_EQ(Cast::I(Data::Level), 1);
+}
+
+// A value edited by hand or left by an older build: below the key's lowest sensible value
+// it reads as that value, a float key's NaN or infinity as the default; one line names the
+// key, however often it is read.
+TEST_F(SavedData, StoredValuesOutsideTheirRangeReadAsTheNearestValidOne) {
+  struct Case {
+    Data key;
+    std::variant<int, float> stored;
+    std::variant<int, float> reads;
+    bool reported;
+  };
+  const Case cases[] = {
+      {Data::Level, -5, 1, true},
+      {Data::Level, 0, 1, true},
+      {Data::Level, INT_MAX, INT_MAX, false},
+      {Data::LevelIdx, -9, -1, true},
+      {Data::LevelIdx, -1, -1, false},
+      {Data::PlayerSkinIdx, -1, 0, true},
+      {Data::Balance, INT_MIN, INT_MIN, false},
+      {Data::Best, NAN, 0.0f, true},
+      {Data::Score, INFINITY, 0.0f, true},
+      {Data::Best, 12.5f, 12.5f, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name(EnumName(c.key));
+    SCOPED_TRACE(name);
+    if (auto* i = std::get_if<int>(&c.stored))
+      prefs.SetInt(name, *i);
+    else
+      prefs.SetFloat(name, std::get<float>(c.stored));
+    LogCapture log;
+    for (int read = 0; read < 2; ++read) {
+      if (auto* i = std::get_if<int>(&c.reads))
+        EXPECT_EQ(Cast::I(c.key), *i);
+      else
+        EXPECT_EQ(Cast::F(c.key), std::get<float>(c.reads));
+    }
+    EXPECT_EQ(log.lines.size(), c.reported ? 1u : 0u);
+    if (c.reported && !log.lines.empty()) {
+      EXPECT_NE(log.lines[0].message.find(name), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

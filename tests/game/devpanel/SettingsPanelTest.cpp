@@ -11,6 +11,7 @@
 #include "game/core/A.h"
 #include "game/core/DataReaders.h"
 #include "game/core/GameController.h"
+#include "game/devpanel/DevHost.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine;
@@ -23,10 +24,13 @@ class SettingsPanel : public ::testing::Test {
   LogCapture log;
   GameHarness game;
 
+  // The developer panel is built in the development build only.
   void SetUp() override {
+    DevHost::isEditor = true;
     game.StartGame();
     gs = &A::GS();
   }
+  void TearDown() override { DevHost::isEditor = false; }
   std::string TextOf(Data key) { return RowWidget(*gs, key).GetComponent<InputField>()->text; }
   Entity& Button(const char* name) { return *game.world().Find(name); }
 

@@ -1,5 +1,6 @@
 // The example level script played by the built game, headless from seed 1, exactly as
-// a player would run it: the level ends completed and the stored balance shows a profit.
+// a player would run it: the level ends completed, the stored balance shows a profit,
+// and the run prints the level's result as its one line of output.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,6 +13,9 @@
 #include "tests/support/TempDir.h"
 
 using ::testing::Contains;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 
 namespace {
@@ -27,8 +31,31 @@ TEST(LevelScript, PlaysTheFirstLevelToTheFinishWithAProfit) {
   EXPECT_THAT(events, Contains("complete level_00001")) << run.output;
   EXPECT_THAT(events, Not(Contains("fail level_00001")));
   engine::ServiceSet services = engine::MakeDefaultServices(dir.path());
-  EXPECT_GT(services.prefs->GetInt("Balance"), 0);
+  const int profit = services.prefs->GetInt("Balance");
+  EXPECT_GT(profit, 0);
   EXPECT_EQ(services.prefs->GetInt("Level"), 2);
+  const std::string result =
+      "level 1: budget 100 -> " + std::to_string(100 + profit) + ", profit " + std::to_string(profit) + ", completed\n";
+  EXPECT_THAT(run.output, HasSubstr(result));
+}
+
+// Standard output holds the result line alone (the log goes to standard error); a run
+// stopped before the finish says so.
+TEST(LevelScript, PrintsTheLevelsResultAloneOnStandardOutput) {
+  struct Case {
+    const char* extra;
+    const char* ending;
+  };
+  for (const Case& c : {Case{"", ", completed\n"}, Case{" --frames 400", ", not finished\n"}}) {
+    SCOPED_TRACE(c.extra);
+    TempDir dir;
+    std::string source = getenv("MR_SOURCE_DIR");
+    ShellResult run = RunShell(GameCommand("--headless --seed 1 --script " + Quoted(source + "/examples/level.script") +
+                                           " --data-dir " + Quoted(dir.path().string()) + c.extra + " 2>/dev/null"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, MatchesRegex("level 1: budget 100 -> [0-9]+, profit -?[0-9]+, [a-z ]+\n"));
+    EXPECT_THAT(run.output, EndsWith(c.ending));
+  }
 }
 
 }  // namespace

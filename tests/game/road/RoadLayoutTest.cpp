@@ -2,6 +2,7 @@
 // the two random segments, segment 6 and the finish line 32 tiles on.
 #include <gmock/gmock.h>
 
+#include "game/run/Player.h"
 #include "tests/game/road/RoadFixture.h"
 
 using ::testing::ElementsAre;
@@ -50,12 +51,11 @@ TEST_F(RoadTest, TheFinishLineStandsThirtyTwoTilesAfterTheFirstSequencedTile) {
                           BuyerTile(), Plain(1)));
   for (size_t i = 0; i < 32; ++i) EXPECT_FALSE(v[i].finishAtStart || v[i].finishAtEnd) << "tile " << i;
 
-  TileView finishAtStart = Plain(0), finishAtEnd = Plain(2);
-  finishAtStart.finishAtStart = true;
-  finishAtEnd.finishAtEnd = true;
+  // One finish line: the tiles after it are plain road.
+  TileView finish = Plain(0);
+  finish.finishAtStart = true;
   EXPECT_THAT(std::vector<TileView>(v.begin() + 32, v.end()),
-              ElementsAre(finishAtStart, finishAtStart, finishAtStart, Plain(1), finishAtEnd, finishAtEnd,
-                          finishAtEnd, Plain(1)));
+              ElementsAre(finish, Plain(0), Plain(0), Plain(0), Plain(0), Plain(0), Plain(0), Plain(0)));
   EXPECT_TRUE(road.queue.empty());
   EXPECT_EQ(road.counter, 7);
 }
@@ -85,6 +85,31 @@ TEST_F(RoadTest, TheScenesRoadReachesTheFinishBeforeItsSegmentsRunOut) {
   }
   EXPECT_FALSE(road.queue.empty());
   EXPECT_TRUE(finish->position().z <= 0 || A::IsLevelCompleted());
+}
+
+// The distance to the finish line measured when the road is built is where the finish
+// line stands once it is laid: the progress reaches 1 as the line reaches the character.
+TEST_F(RoadTest, ProgressCountsTheRoadMovedAgainstTheDistanceToTheFinish) {
+  TileGenerator& road = SceneRoad();
+  const engine::Vec3 character = A::Player()->transform().position();
+  ASSERT_GT(road.finishDistance, 0);
+  EXPECT_EQ(road.Progress(), 0);
+  game.Tap(270, 700);  // the road, above the menu
+  engine::Entity* finish = nullptr;
+  float last = 0;
+  for (int frame = 0; frame < 60 * 60 && !finish; ++frame) {
+    road.isMoving = true;
+    game.Step();
+    ASSERT_GE(road.Progress(), last) << "the progress never goes back";
+    last = road.Progress();
+    finish = world().FindWithTag("Finish");
+  }
+  ASSERT_NE(finish, nullptr);
+  const float ahead = finish->transform().parent()->position().z - character.z;
+  EXPECT_NEAR(ahead, road.finishDistance - road.distanceCovered, 0.01f);
+  EXPECT_NEAR(road.Progress(), road.distanceCovered / road.finishDistance, 1e-6f);
+  road.distanceCovered = road.finishDistance + 5;
+  EXPECT_EQ(road.Progress(), 1) << "clamped past the line";
 }
 
 }  // namespace

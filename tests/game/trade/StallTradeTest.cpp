@@ -1,6 +1,9 @@
-// Buying at stalls: fruit taken one at a time while the budget allows, one payment at
-// the first price, the road held still meanwhile, the money flown to the seller, and
-// the shared counter across two stalls paying every fruit exactly once.
+// Buying at stalls: fruit taken one at a time while the budget allows, one payment for
+// them, the road held still meanwhile, the money flown to the seller, and two stalls
+// at once each paid for its own fruit at its own price, exactly once.
+#include <map>
+#include <set>
+
 #include "tests/game/trade/TradeFixture.h"
 
 using engine::Entity;
@@ -96,26 +99,69 @@ TEST_F(StallTrade, LeavingBeforePayingPaysOnExitOnce) {
   EXPECT_EQ(trades->allDollars.size(), 1u);
 }
 
-// Two stalls inside at once share the counter: every fruit from either is paid once,
-// all at the first price taken, however the payments fall between the stalls.
-TEST_F(StallTrade, TwoStallsAtOncePayEveryFruitOnceAtTheFirstPrice) {
+// Two stalls inside at once (the second touched while still at the first): each
+// fruit is paid to the stall it came from at that stall's price, the budget never
+// goes below zero, and leaving both pays nothing more. Dear stall first and cheap
+// stall first: paying all at the first price used to take the budget below zero.
+struct TwoStallCase {
+  const char* name;
+  int firstPrice, secondPrice, budget;
+};
+void PrintTo(const TwoStallCase& c, std::ostream* os) { *os << c.name; }
+
+class TwoStalls : public StallTrade, public ::testing::WithParamInterface<TwoStallCase> {
+ protected:
+  static int FruitLeft(Entity& stall) {
+    int n = 0;
+    for (Fruit* f : stall.GetComponentsInChildren<Fruit>()) n += f != nullptr;
+    return n;
+  }
+};
+
+TEST_P(TwoStalls, EachFruitIsPaidToItsStallAtItsPrice) {
+  const TwoStallCase& c = GetParam();
   trades->time = 0.2f;
-  budget() = 100;
-  Entity& dear = MakeStall({0.6f, 0, 0}, 3, 10);
-  Entity& cheap = MakeStall({-0.6f, 0, 0}, 3, 5);
-  ASSERT_GT(StepUntilHolding(6), 0);
-  game.Step(5);
-  ASSERT_FALSE(trades->fruitPrices.empty());
-  int firstPrice = trades->fruitPrices.front();
-  EXPECT_EQ(budget(), 100 - 6 * firstPrice);
-  SendAway(dear);
+  budget() = c.budget;
+  Entity& first = MakeStall({0.6f, 0, 0}, 3, c.firstPrice);
+  Entity& second = MakeStall({30, 0, 0}, 3, c.secondPrice);
+  ASSERT_GT(StepUntilHolding(1), 0);
+  second.transform().SetPosition({-0.6f, 0, 0});
+  std::map<const engine::Transform*, int> paidTo;  // money item labels, by the stall they went to
+  std::set<const Entity*> seen;
+  int lowest = budget();
+  for (int frame = 0; frame < 400; ++frame) {
+    game.Step();
+    lowest = std::min(lowest, budget());
+    for (auto& item : trades->allDollars)
+      if (item && seen.insert(item.Get()).second)
+        paidTo[item->transform().parent()] +=
+            std::stoi(item->GetComponentInChildren<engine::TextMesh>()->text.substr(2));
+  }
+  const int fromFirst = 3 - FruitLeft(first), fromSecond = 3 - FruitLeft(second);
+  EXPECT_GT(fromFirst, 0);
+  EXPECT_GT(fromSecond, 0) << "the second stall sells too";
+  EXPECT_EQ(holder().childCount(), fromFirst + fromSecond);
+  EXPECT_GE(lowest, 0) << "buying never takes the budget below zero";
+  EXPECT_EQ(paidTo[&first.transform()], fromFirst * c.firstPrice);
+  EXPECT_EQ(paidTo[&second.transform()], fromSecond * c.secondPrice);
+  EXPECT_EQ(budget(), c.budget - fromFirst * c.firstPrice - fromSecond * c.secondPrice);
+  EXPECT_TRUE(trades->fruitPrices.empty()) << "nothing is left owed";
+  EXPECT_TRUE(A::IsPlaying()) << "no game over with money in hand";
+  const int before = budget();
+  SendAway(first);
   game.Step(3);
-  SendAway(cheap);
+  SendAway(second);
   game.Step(200);
-  EXPECT_EQ(budget(), 100 - 6 * firstPrice) << "leaving both stalls pays nothing more";
+  EXPECT_EQ(budget(), before) << "leaving both stalls pays nothing more";
   EXPECT_EQ(trades->counter, 0);
   EXPECT_TRUE(road->isMoving);
 }
+
+INSTANTIATE_TEST_SUITE_P(StallTrade, TwoStalls,
+                         ::testing::Values(TwoStallCase{"DearThenCheap", 30, 5, 100},
+                                           TwoStallCase{"CheapThenDear", 5, 30, 100},
+                                           TwoStallCase{"EvenPrices", 10, 10, 45}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The same pair, left while fruit are still unpaid: what each exit pays adds up to
 // every fruit taken, once.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Registry.h"
+#include "game/core/LevelSpawner.h"
 #include "game/run/Player.h"
 #include "game/ui/GameOver.h"
 #include "game/ui/LevelCompleted.h"
@@ -27,17 +28,20 @@ TEST_F(ResultScreens, LevelCompletedShowsBalanceAndProfitAgainstTheStartingBudge
   screen.level = &NewLabel("LEVEL (data)");
   screen.balance = &NewText("Balance");
   screen.profit = &NewText("Profit");
+  screen.verdict = &NewText("Verdict");
   screen.time = 0;
-  const std::tuple<int, const char*, const char*> cases[] = {
-      {150, "Balance \n$150", "Profit \n$50"},
-      {80, "Balance \n$80", "Profit \n$-20"},
-      {-5, "Balance \n$-5", "Profit \n$-105"},
+  const std::tuple<int, const char*, const char*, const char*> cases[] = {
+      {150, "Balance \n$150", "Profit \n$50", "Nice trading!"},
+      {100, "Balance \n$100", "Profit \n$0", "You broke even"},
+      {80, "Balance \n$80", "Profit \n$-20", "A loss: buy lower, sell higher"},
+      {-5, "Balance \n$-5", "Profit \n$-105", "A loss: buy lower, sell higher"},
   };
-  for (auto [held, balance, profit] : cases) {
+  for (auto [held, balance, profit, verdict] : cases) {
     screen.Data(4, held, {});
     EXPECT_EQ(screen.level->txt->text, "LEVEL 4");
     EXPECT_EQ(screen.balance->text, balance);
     EXPECT_EQ(screen.profit->text, profit);
+    EXPECT_EQ(screen.verdict->text, verdict);
   }
 }
 
@@ -74,6 +78,23 @@ TEST_F(ResultScreens, GameOverAndNewBestShowTheirScores) {
   best.Data(42, 2, {});
   EXPECT_EQ(best.score->txt->text, "42");
   world->CreateEntity("Bare").AddComponent<GameOver>().Data(1, 2, 3, {});
+}
+
+// The game never scores, so the game-over screen says what the run came to: its level
+// and the money lost against the starting budget (a gain when the time ran out first).
+TEST_F(ResultScreens, GameOverShowsTheLevelAndTheMoneyLost) {
+  world->CreateEntity("Player").AddComponent<Player>().budget = 100;
+  GameOver& over = world->CreateEntity("Over").AddComponent<GameOver>();
+  over.level = &NewLabel("Level \n(data)");
+  over.money = &NewText("Money");
+  const std::pair<int, const char*> cases[] = {
+      {-2, "Lost \n$102"}, {40, "Lost \n$60"}, {100, "Profit \n$0"}, {130, "Profit \n$30"}};
+  for (auto [held, money] : cases) {
+    A::LS().playerBudget = held;
+    over.Data(0, 0, 7, {});
+    EXPECT_EQ(over.level->txt->text, "Level \n7");
+    EXPECT_EQ(over.money->text, money);
+  }
 }
 
 }  // namespace
