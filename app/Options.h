@@ -1,5 +1,7 @@
 // The command line of marketroad and marketroad-dev: what a run is asked to do.
-// Parsing never exits the process; it reports usage errors to the caller.
+// Parsing never exits the process; it reports usage errors to the caller. All checks of
+// option values live in ParseOptions, so any front end that maps its settings onto these
+// options (as arguments) gets the same refusals.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -11,7 +13,9 @@ enum class AutoplayStyle { Careful, Careless };
 struct Options {
   bool headless = false;
   std::optional<uint64_t> seed;
-  std::optional<int> frames;      // stop after this many frames
+  // Stop after this many frames; set to just past --at-frame for a headless screenshot
+  // that nothing else makes go on.
+  std::optional<int> frames;
   bool autoplay = false;
   AutoplayStyle autoplayStyle = AutoplayStyle::Careful;
   int levels = 1;                 // with autoplay: levels to play
@@ -25,7 +29,7 @@ struct Options {
 
 struct ParseResult {
   int exitCode = -1;  // -1: go on and run; otherwise exit with it (0 after --help, 2 on error)
-  std::string message;  // usage or help text for that exit
+  std::string message;  // the help text, or one line naming the option at fault and a usage line
 };
 
 ParseResult ParseOptions(int argc, const char* const* argv, Options& out);

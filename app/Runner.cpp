@@ -44,6 +44,7 @@ struct GameRun {
   std::optional<LevelWatch> scripted;  // a scripted run prints each level's result
   std::unique_ptr<World> world;
   int frame = 0;  // frames count from 0, for scripts, --at-frame and --frames alike
+  bool shotTaken = false;
   int exitCode = 0;
 };
 
@@ -56,6 +57,13 @@ std::string StartScene(const Options& o) {
   return "";
 }
 
+// The frame of the script's first "end", or -1 when it has none.
+int ScriptEndFrame(const PointerScript& script) {
+  for (const ScriptEvent& e : script.events)
+    if (e.kind == ScriptEvent::Kind::End) return e.frame;
+  return -1;
+}
+
 }  // namespace
 
 void GameRunDeleter::operator()(GameRun* run) const { delete run; }
@@ -66,7 +74,15 @@ GameRunPtr StartGame(const Options& o, const AutoplayHooks& hooks, int& exitCode
   if (!o.script.empty()) {
     run->script = LoadPointerScript(o.script);
     if (!run->script.ok()) {
-      Log::Error(o.script + ":" + std::to_string(run->script.errorLine) + ": " + run->script.error);
+      Log::Error(run->script.error);
+      exitCode = 2;
+      return nullptr;
+    }
+    // Without --frames the script's end stops the run, so a later screenshot frame never comes.
+    int end = ScriptEndFrame(run->script);
+    if (!o.screenshot.empty() && !o.frames && end >= 0 && o.atFrame > end) {
+      Log::Error("--at-frame: frame " + std::to_string(o.atFrame) + " is never reached, the script ends at frame " +
+                 std::to_string(end));
       exitCode = 2;
       return nullptr;
     }
@@ -123,9 +139,12 @@ bool StepGame(GameRun& run, float dt) {
   world.SetRenderingEnabled(wantPicture && display.BeginRender());
   if (run.autoplay) run.autoplay->BeforeStep(world);
   world.Step(dt);
-  if (run.frame == o.atFrame && !display.Capture(o.screenshot)) {
-    run.exitCode = 1;
-    return false;
+  if (run.frame == o.atFrame) {
+    run.shotTaken = true;
+    if (!display.Capture(o.screenshot)) {
+      run.exitCode = 1;
+      return false;
+    }
   }
   display.Present();
   ++run.frame;
@@ -144,6 +163,12 @@ int EndGame(GameRun& run) {
     std::cout << FormatResultLine(run.scripted->current(), false) << std::endl;
   }
   run.world->NotifyQuit();
+  const Options& o = run.options;
+  if (!o.screenshot.empty() && !run.shotTaken) {
+    Log::Error("--at-frame: frame " + std::to_string(o.atFrame) + " was never reached, the run ended after " +
+               std::to_string(run.frame) + " frames; " + o.screenshot + " was not written");
+    return 2;
+  }
   return run.exitCode;
 }
 

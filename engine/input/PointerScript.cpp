@@ -3,14 +3,16 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/NumberChars.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
 namespace {
+
+// Some 250,000 event lines: far beyond any played script, small enough to read at once.
+constexpr size_t kMaxScriptBytes = size_t(4) << 20;
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
   std::vector<std::string_view> words;
@@ -63,6 +65,7 @@ std::string ParseLine(const std::vector<std::string_view>& w, ScriptEvent& ev) {
 
 PointerScript ParsePointerScript(std::string_view text) {
   PointerScript script;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte-order mark some editors write
   int lineNo = 0;
   size_t pos = 0;
   while (pos <= text.size()) {
@@ -89,15 +92,13 @@ PointerScript ParsePointerScript(std::string_view text) {
 }
 
 PointerScript LoadPointerScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  TextFile read = ReadTextFile(path, kMaxScriptBytes);
+  if (!read.ok()) {
     PointerScript script;
-    script.error = "cannot read the script " + path;
+    script.error = "the script " + path + " " + read.reason;
     return script;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  PointerScript script = ParsePointerScript(text.str());
+  PointerScript script = ParsePointerScript(read.text);
   if (!script.ok()) script.error = path + ": " + script.error;
   return script;
 }

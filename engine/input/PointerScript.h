@@ -2,7 +2,8 @@
 // "FRAME up X Y", "FRAME key NAME" (pressed and released in that frame), "FRAME keydown
 // NAME" / "FRAME keyup NAME" (held across frames), "FRAME end". Frames count from the
 // run's start (frame 0 is the first); pixels from the bottom left of the game screen;
-// '#' starts a comment; blank lines are ignored; frames must not decrease.
+// '#' starts a comment; blank lines are ignored; frames must not decrease; a UTF-8
+// byte-order mark at the start is skipped.
 // A malformed script is bad outside data: the reader returns an error naming the line.
 #pragma once
 #include <string>
@@ -29,7 +30,9 @@ struct PointerScript {
 };
 
 PointerScript ParsePointerScript(std::string_view text);
-PointerScript LoadPointerScript(const std::string& path);  // a missing file is an error (line 0)
+// Reads a regular file of at most 4 MiB. Its error names the path once: "PATH: line N:
+// ..." for a bad line; for a file that cannot be read (line 0) what is wrong with it.
+PointerScript LoadPointerScript(const std::string& path);
 
 // Feeds the events of one frame into Input, in order, starting at `cursor` (advanced past
 // them). True when an "end" event was reached this frame.

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/DesktopEglLibrary.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/GlContext.h"
@@ -19,6 +20,7 @@ class HeadlessDisplay final : public Display {
     Input::SetScreenSize(width(), height());
     Screen::width = width();
     Screen::height = height();
+    CatchQuitSignals();
   }
   ~HeadlessDisplay() override {
     if (display_ == EGL_NO_DISPLAY) return;
@@ -32,7 +34,8 @@ class HeadlessDisplay final : public Display {
     egl_->Terminate(display_);
   }
 
-  bool PollEvents() override { return true; }
+  // SIGINT or SIGTERM end a headless run as closing the window ends a windowed one.
+  bool PollEvents() override { return !QuitSignalled(); }
 
   bool BeginRender() override {
     if (failed_) return false;

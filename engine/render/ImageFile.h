@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// RGBA8 rows from the top. False, with a log line, when the file cannot be written.
+// RGBA8 rows from the top. False, with a log line giving the system's reason, when the
+// file cannot be written in full (a part-written regular file is removed).
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
 }  // namespace engine

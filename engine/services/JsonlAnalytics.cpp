@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/services/SqlitePreferenceStore.h"
 
 namespace engine {
 namespace {
 constexpr int kMaxRemoteConfigDepth = 256;
+constexpr size_t kMaxRemoteConfigBytes = size_t(1) << 20;
 
 const char* StatusText(ProgressionStatus status) {
   switch (status) {
@@ -103,9 +104,26 @@ bool JsonlAnalytics::Write(const std::vector<std::string>& lines) {
 
 void JsonlAnalytics::ReadRemoteConfig() {
   const std::filesystem::path file = dataDir / kRemoteConfigFileName;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Info("analytics: no remote configuration at " + file.string() + "; it stays not ready");
+  TextFile read = ReadTextFile(file.string(), kMaxRemoteConfigBytes);
+  // A file that is not there (or that cannot be one: a directory, a FIFO, unreadable)
+  // cannot arrive later in this run: the configuration is ready at once, with no values.
+  switch (read.status) {
+    case TextFile::Status::Read:
+      break;
+    case TextFile::Status::Absent:
+      Log::Info("analytics: no remote configuration (" + file.string() + "); running with defaults");
+      break;
+    case TextFile::Status::NotRegular:
+    case TextFile::Status::Unreadable:
+      Log::Warning("analytics: remote configuration " + file.string() + " " + read.reason + "; running with defaults");
+      break;
+    case TextFile::Status::TooLarge:
+      Log::Warning("analytics: remote configuration " + file.string() + " " + read.reason + "; it stays not ready");
+      return;
+  }
+  if (!read.ok()) {
+    remoteContent = "{}";
+    remoteReady = true;
     return;
   }
   // The configuration is written back out by the library's recursive serializer, so
@@ -115,7 +133,7 @@ void JsonlAnalytics::ReadRemoteConfig() {
     deepest = std::max(deepest, depth);
     return true;
   };
-  nlohmann::json parsed = nlohmann::json::parse(in, watchDepth, false);
+  nlohmann::json parsed = nlohmann::json::parse(read.text, watchDepth, false);
   if (parsed.is_discarded() || !parsed.is_object() || deepest > kMaxRemoteConfigDepth) {
     Log::Warning("analytics: remote configuration " + file.string() +
                  " is not a JSON object of keys to values; it stays not ready");

@@ -23,7 +23,9 @@ class SqlitePreferenceStore;
 // recognised at the end of the file and not appended twice. Without a store, events are
 // appended directly.
 // Remote configuration is read once, by the first Initialize: a JSON object of keys to
-// values. A missing or malformed file leaves it never ready, reported in one log line.
+// values, at most 1 MiB. A file that is absent (or is no readable regular file) makes it
+// ready at once with no values; a malformed or larger one leaves it never ready. Either
+// is reported in one log line (a quiet one when the file is simply absent).
 class JsonlAnalytics final : public Analytics {
  public:
   static constexpr const char* kEventsFileName = "events.jsonl";
@@ -39,7 +41,7 @@ class JsonlAnalytics final : public Analytics {
   void AddProgressionEvent(ProgressionStatus status, std::string_view name) override;
   void AddProgressionEvent(ProgressionStatus status, std::string_view name, int score) override;
   bool IsRemoteConfigReady() override { return remoteReady; }
-  // The configuration as compact JSON text; "" when not ready.
+  // The configuration as compact JSON text ("{}" without a file); "" when not ready.
   std::string GetRemoteConfigsContent() override { return remoteContent; }
   // Strings as they are, other values as their JSON text; the default when not ready or absent.
   std::string GetRemoteConfigValue(std::string_view key, std::string_view defaultValue) override;

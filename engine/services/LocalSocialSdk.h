@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Settings file: {"appId": "...", "clientToken": "..."}. A missing or malformed file (or
-// one without these texts) is reported in one log line; the SDK still initialises, since
+// Settings file: {"appId": "...", "clientToken": "..."}, at most 64 KiB. An absent file is
+// one quiet log line; a malformed one, one that is no readable regular file or one
+// without these texts is one warning line; the SDK still initialises, since
 // the game must not depend on it. The local SDK never covers the game, so it never calls
 // the visibility handler.
 class LocalSocialSdk final : public SocialSdk {

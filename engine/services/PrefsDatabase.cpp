@@ -3,9 +3,12 @@
 // keep a good one.
 #include "engine/services/PrefsDatabase.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
+#include <string_view>
 
+#include "engine/core/PrintableText.h"
 #include "engine/services/PrefsIdentity.h"
 #include "engine/services/PrivateFiles.h"
 
@@ -39,9 +42,19 @@ OpenResult FromFailure(const sqlite::Failure& failure) {
 
 // Integrity and schema first, so a bad file is set aside exactly as it was found; then
 // the journal mode and sync level. Failure is left set on the first problem.
+// SQLite's report spans lines (a "*** in database main ***" heading, then one line a
+// problem): the problems are joined and cut here, since they go into a one-line warning.
 void CheckIntegrity(sqlite3* db, sqlite::Failure& failure) {
   std::string check = sqlite::RunConstant(db, "PRAGMA quick_check", failure);
-  if (failure.code == SQLITE_OK && check != "ok") failure = {SQLITE_CORRUPT, "integrity check: " + check};
+  if (failure.code != SQLITE_OK || check == "ok") return;
+  std::string joined;
+  for (size_t start = 0; start < check.size();) {
+    size_t end = std::min(check.find('\n', start), check.size());
+    std::string_view line = std::string_view(check).substr(start, end - start);
+    if (!line.empty() && !line.starts_with("***")) joined += (joined.empty() ? "" : "; ") + std::string(line);
+    start = end + 1;
+  }
+  failure = {SQLITE_CORRUPT, "integrity check: " + Printable(joined, 240)};
 }
 
 void ConfigureJournal(SqlitePreferenceStore::Db& db, bool inMemory, sqlite::Failure& failure) {

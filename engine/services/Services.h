@@ -41,7 +41,7 @@ class Analytics {
   virtual bool IsInitialized() const = 0;
   virtual void AddProgressionEvent(ProgressionStatus status, std::string_view name) = 0;
   virtual void AddProgressionEvent(ProgressionStatus status, std::string_view name, int score) = 0;
-  // Remote configuration: ready once read; a missing or malformed file is never ready.
+  // Remote configuration: ready once read (at once when there is none); a malformed one is never ready.
   virtual bool IsRemoteConfigReady() = 0;
   virtual std::string GetRemoteConfigsContent() = 0;
   virtual std::string GetRemoteConfigValue(std::string_view key, std::string_view defaultValue) = 0;

@@ -1,6 +1,7 @@
 // The command line: accepted forms fill the options; malformed ones exit with 2.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/Options.h"
@@ -59,4 +60,24 @@ TEST(Options, HelpExitsWithZero) {
   ParseResult r = Parse({"--help"}, o);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.message.find("--headless"), std::string::npos);
+}
+
+// A headless screenshot ends the run at its frame unless --frames, a script or the
+// autoplayer decides the length; the window keeps running for its player.
+TEST(Options, HeadlessScreenshotAloneStopsAfterItsFrame) {
+  struct Case {
+    std::vector<const char*> args;
+    std::optional<int> frames;
+  };
+  const Case cases[] = {
+      {{"--headless", "--screenshot", "a.png", "--at-frame", "5"}, 6},
+      {{"--headless", "--screenshot", "a.png", "--at-frame", "5", "--frames", "50"}, 50},
+      {{"--headless", "--screenshot", "a.png", "--at-frame", "5", "--autoplay"}, std::nullopt},
+      {{"--screenshot", "a.png", "--at-frame", "5"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    ASSERT_EQ(Parse(c.args, o).exitCode, -1);
+    EXPECT_EQ(o.frames, c.frames) << c.args.size();
+  }
 }

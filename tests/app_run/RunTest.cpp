@@ -50,7 +50,7 @@ TEST(Program, MalformedScriptNamesItsLine) {
   std::ofstream(script) << "# a comment\n10 down 100 200\n12 wiggle 1 2\n";
   ShellResult r = RunProgram("--headless --data-dir " + dir.path().string() + " --script " + script.string());
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.output.find(":3:"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("line 3: unknown event 'wiggle'"), std::string::npos) << r.output;
 }
 
 TEST(Program, ScriptEndStopsTheRunAndScreenshotIsWritten) {

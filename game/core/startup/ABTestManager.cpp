@@ -2,6 +2,7 @@
 #include "game/core/startup/ABTestManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/scene/World.h"
 #include "engine/services/Services.h"
 
@@ -19,5 +20,5 @@ void ABTestManager::Awake() {
 
 void ABTestManager::Init() {
   testABVariable = Services::Analytics().GetRemoteConfigValue(kKey, kDefault);
-  Log::Info("AB:TestABVariable: " + testABVariable);
+  Log::Info("AB:TestABVariable: " + Printable(testABVariable, 80));  // a remote value: escaped and cut
 }

@@ -61,6 +61,10 @@ class ScreensRender : public ::testing::Test {
 TEST_F(ScreensRender, StartScreenShowsFromTheFirstFrame) {
   game.Reset();
   AddContentSystems(game.world(), *display);
+  // A configuration that is not ready keeps the start-up scene after its first frame, so
+  // its widgets can still be found; without any, "Main" replaces it at the end of that
+  // frame (the frame's picture is the same).
+  game.WriteFile("remote_config.json", "{not ready");
   game.Load("Startup");
   Picture p = Shoot("start");
   EXPECT_EQ(p.Count([](Color32 c) { return Brightness(c) < 30; }), 0) << "black pixels in the first frame";

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/services/RemoteConfigSummary.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -97,17 +98,19 @@ TEST(JsonlAnalytics, RemoteConfigReadinessFollowsTheFile) {
     const char* name;
     std::optional<std::string> file;  // nullopt: no file
     bool ready;
+    int warnings;  // log lines naming the file that are warnings (0 or 1)
+    int lines;     // log lines naming the file
   };
   const Case cases[] = {
-      {"object", R"({"ab_test_key": "B", "other": 2})", true},
-      {"empty object", "{}", true},
-      {"missing", std::nullopt, false},
-      {"malformed", R"({"ab_test_key": )", false},
-      {"empty file", "", false},
-      {"array", R"(["ab_test_key", "B"])", false},
-      {"plain value", "42", false},
-      {"nested a little", nested(20), true},
-      {"nested deep enough to exhaust the stack", nested(200000), false},
+      {"object", R"({"ab_test_key": "B", "other": 2})", true, 0, 0},
+      {"empty object", "{}", true, 0, 0},
+      {"missing: ready at once, without values", std::nullopt, true, 0, 1},
+      {"malformed", R"({"ab_test_key": )", false, 1, 1},
+      {"empty file", "", false, 1, 1},
+      {"array", R"(["ab_test_key", "B"])", false, 1, 1},
+      {"plain value", "42", false, 1, 1},
+      {"nested a little", nested(20), true, 0, 0},
+      {"nested deep enough to exhaust the stack", nested(200000), false, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,9 +123,10 @@ TEST(JsonlAnalytics, RemoteConfigReadinessFollowsTheFile) {
     analytics.Initialize();  // the start-up scene may ask twice
     EXPECT_TRUE(analytics.IsInitialized());
     for (int frame = 0; frame < 120; ++frame) EXPECT_EQ(analytics.IsRemoteConfigReady(), c.ready);
-    EXPECT_EQ(log.CountContaining("remote_config.json"), c.ready ? 0 : 1);
-    if (!c.ready) {
-      EXPECT_EQ(analytics.GetRemoteConfigsContent(), "");
+    EXPECT_EQ(log.CountContaining("remote_config.json"), c.lines);
+    EXPECT_EQ(log.Count(engine::LogKind::Warning), c.warnings);
+    if (!c.ready || !c.file) {
+      EXPECT_EQ(analytics.GetRemoteConfigsContent(), c.ready ? "{}" : "");
       EXPECT_EQ(analytics.GetRemoteConfigValue("ab_test_key", "default"), "default");
     }
   }
@@ -143,4 +147,20 @@ TEST(JsonlAnalytics, RemoteConfigValuesAreTextOfEachKind) {
   json content = json::parse(analytics.GetRemoteConfigsContent());
   EXPECT_EQ(content["ab_test_key"], "B");
   EXPECT_EQ(content.size(), 6u);
+}
+
+TEST(RemoteConfigSummary, ShowsSizeAndKeysWithValuesCut) {
+  std::string many = "{";
+  for (int i = 0; i < 10; ++i)
+    many += std::string(i ? "," : "") + "\"k" + std::to_string(i) + "\":" + std::to_string(i);
+  many += "}";
+  const std::string longValue = R"({"ab_test_key":")" + std::string(100, 'y') + "\"}";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "none"},
+      {"{}", "2 bytes, no keys"},
+      {R"({"ab_test_key":"B","n":3})", R"(25 bytes, 2 keys: ab_test_key="B", n=3)"},
+      {many, "71 bytes, 10 keys: k0=0, k1=1, k2=2, k3=3, k4=4, k5=5, k6=6, k7=7, and 2 more"},
+      {longValue, "118 bytes, 1 key: ab_test_key=\"" + std::string(59, 'y') + "... (102 bytes)"},
+  };
+  for (const auto& [content, summary] : cases) EXPECT_EQ(engine::DescribeRemoteConfig(content), summary) << content;
 }

@@ -25,7 +25,7 @@ TEST(LocalSocialSdk, InitialisesFromItsSettingsWithoutLoggingTheToken) {
       {"complete", R"({"appId": "1234567", "clientToken": ")" + token + R"("})", "1234567", true, 0},
       {"no token", R"({"appId": "1234567"})", "1234567", false, 1},
       {"token of another type", R"({"appId": "1234567", "clientToken": 5})", "1234567", false, 1},
-      {"missing file", std::nullopt, "", false, 1},
+      {"missing file: a quiet line", std::nullopt, "", false, 0},
       {"malformed", R"({"appId": "1234567", "clientToken": ")" + token, "", false, 1},
   };
   for (const Case& c : cases) {

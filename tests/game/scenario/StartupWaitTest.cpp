@@ -1,6 +1,7 @@
 // The start-up scene's wait for the remote configuration, measured in frames of the
-// real scene: at most 2 s of scaled frame time, at once when the configuration is in,
-// and not at all while the social SDK covers the game (time scale 0).
+// real scene: at most 2 s of scaled frame time for one that is not ready (a malformed
+// file), at once when the configuration is in or there is none, and not at all while the
+// social SDK covers the game (time scale 0).
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -22,9 +23,10 @@ int FramesToReachTwoSeconds() {
   return frames;
 }
 
-TEST(StartupWait, WithoutRemoteConfigMainLoadsInTheFrameThatReachesTwoSeconds) {
+TEST(StartupWait, ConfigNotReadyLoadsMainInTheFrameThatReachesTwoSeconds) {
   LogCapture log;
   GameHarness game;
+  game.WriteFile("remote_config.json", "{not json");
   game.Load("Startup");
   const int expected = FramesToReachTwoSeconds();
   game.Step(expected - 1);
@@ -39,6 +41,7 @@ TEST(StartupWait, WithoutRemoteConfigMainLoadsInTheFrameThatReachesTwoSeconds) {
 TEST(StartupWait, ReachingExactlyTwoSecondsIsEnough) {
   LogCapture log;
   GameHarness game;
+  game.WriteFile("remote_config.json", "{not json");
   game.Load("Startup");
   game.Step(7, 0.25f);
   EXPECT_EQ(game.world().sceneName(), "Startup");
@@ -70,17 +73,22 @@ TEST(StartupWait, ConfigWithoutTheKeyGivesTheDefault) {
   EXPECT_EQ(ABTestManager::Instance->TestABVariable(), "default");
 }
 
-TEST(StartupWait, MalformedRemoteConfigWaitsTheFullTwoSeconds) {
+// An absent file cannot arrive later: the configuration is ready at once, with no values.
+TEST(StartupWait, AbsentRemoteConfigLoadsMainInTheFirstFrameWithTheDefault) {
   LogCapture log;
   GameHarness game;
-  game.WriteFile("remote_config.json", "{not json");
   game.Load("Startup");
-  EXPECT_EQ(game.StepUntilScene("Main", 600), FramesToReachTwoSeconds());
+  game.Step();
+  EXPECT_EQ(game.world().sceneName(), "Main");
+  EXPECT_EQ(log.CountContaining("ready: True"), 1);
+  EXPECT_EQ(log.CountContaining("AB:TestABVariable: default"), 1);
+  EXPECT_EQ(log.Count(engine::LogKind::Warning), 0) << "an absent file is a quiet line, not a warning";
 }
 
 TEST(StartupWait, CoveredGameStopsTheClockUntilUncovered) {
   LogCapture log;
   GameHarness game;
+  game.WriteFile("remote_config.json", "{not json");
   game.Load("Startup");
   game.Step(30);
   SocialSdkInitializer::OnHideGame(false);
