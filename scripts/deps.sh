@@ -9,6 +9,7 @@ packages=(
   libstb-dev libbullet-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev sqlite3 fonts-dejavu-core
   libassimp-dev xvfb xauth xdotool x11-utils
+  python3 clang-format clang-tidy cppcheck doxygen graphviz
   "$@"
 )
 as_root=()

@@ -29,3 +29,10 @@ if [ -n "${build_args[*]}" ]; then
 fi
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "${labels[@]}"
+if [ -z "${build_args[*]}" ]; then
+  # The checks that read the sources: formatting, static analysis, the layer picture.
+  cd "$root"
+  bash scripts/format.sh --check
+  python3 scripts/analyze.py "$build"
+  bash scripts/docs.sh --check
+fi

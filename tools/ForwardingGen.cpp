@@ -97,7 +97,7 @@ std::string RbSource(const std::string& source) {
   bool inFamily = false;
   while (std::getline(in, line)) {
     line = SignatureScan::Trim(line);
-    if (!inFamily || line.rfind("}", 0) == 0) {
+    if (!inFamily || line.rfind('}', 0) == 0) {
       inFamily = line == "namespace ExtensionRigidbody {";
       continue;
     }

@@ -73,7 +73,7 @@ std::string List(const std::string& set, const std::string& each) {
   std::string out;
   for (char c : set) {
     std::string item = each;
-    for (size_t at; (at = item.find('#')) != std::string::npos;) item.replace(at, 1, 1, c);
+    for (size_t at = 0; (at = item.find('#')) != std::string::npos;) item.replace(at, 1, 1, c);
     out += (out.empty() ? "" : ", ") + item;
   }
   return out;

@@ -109,6 +109,7 @@ std::string Setter(const Kind& k, const std::string& set) {
   std::string params = std::string(k.type) + " v";
   for (char c : set) params += ", " + scalar + " " + c;
   std::vector<std::string> v;
+  v.reserve(k.n);
   for (int i = 0; i < k.n; ++i)
     v.push_back(set.find(kComp[i]) != std::string::npos ? std::string(1, kComp[i]) : std::string("v.") + kComp[i]);
   return "inline " + std::string(k.type) + " " + name + "(" + params + ") { return " + Values(v) + "; }\n";
@@ -116,6 +117,7 @@ std::string Setter(const Kind& k, const std::string& set) {
 
 std::string Product(const Kind& k, const char* name, char op) {
   std::vector<std::string> v;
+  v.reserve(k.n);
   for (int i = 0; i < k.n; ++i) v.push_back(std::string("a.") + kComp[i] + " " + op + " b." + kComp[i]);
   std::string sig = std::string(k.type) + " " + name + "(" + k.type + " a, " + k.type + " b)";
   if (k.isInt && op == '/')

@@ -125,7 +125,7 @@ LeaderBoard& BuildLeaderBoard(World& world, Transform* parent, bool resultMode) 
   // Result boards shrink to their rows, so their panel fits; a HUD board keeps its size
   // with rows hidden, so only its rows carry a backing there.
   if (resultMode)
-    AddImage(board, RoundedSprite(static_cast<int>(rt.sizeDelta.x), static_cast<int>(rt.sizeDelta.y), 14),
+    AddImage(board, RoundedSprite(static_cast<int>(rt.sizeDelta.x), static_cast<int>(rt.sizeDelta.y), 14.0f),
              kPanelColour);
   auto rowSprite = RoundedSprite(static_cast<int>(st.rowSize.x), static_cast<int>(st.rowSize.y), st.rowSize.y * 0.3f);
   for (int i = 0; i < st.rows; ++i) AddRow(world, board, st, i, rowSprite);

@@ -24,7 +24,7 @@ std::shared_ptr<Sprite> RoundedPicture(int w, int h, float radius) {
       const float dx = std::max({radius - (x + 0.5f), (x + 0.5f) - (w - radius), 0.0f});
       const float dy = std::max({radius - (y + 0.5f), (y + 0.5f) - (h - radius), 0.0f});
       const float inside = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
-      pixels[static_cast<size_t>(y) * w + x] = Color32{255, 255, 255, static_cast<uint8_t>(inside * 255 + 0.5f)};
+      pixels[static_cast<size_t>(y) * w + x] = Color32{255, 255, 255, static_cast<uint8_t>(std::lround(inside * 255))};
     }
   tex->SetPixels32(pixels);
   tex->Apply();

@@ -22,7 +22,7 @@ float Hermite(const Keyframe& a, const Keyframe& b, float time) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) {
   for (const Keyframe& k : keys) AddKey(k);
 }
 

@@ -16,7 +16,7 @@ struct Keyframe {
 class AnimationCurve {
  public:
   AnimationCurve() = default;
-  explicit AnimationCurve(std::vector<Keyframe> keys);
+  explicit AnimationCurve(const std::vector<Keyframe>& keys);
 
   // Zero tangents at both ends (a smoothstep): EaseInOut(0, 0, 1, 1) is 0.5 at 0.5.
   static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 locale_t CLocale() {
-  static locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+  static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   return c;
 }
 

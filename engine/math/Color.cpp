@@ -13,7 +13,7 @@ void RGBToHSV(Color c, float& h, float& s, float& v) {
     h = 0;
     return;
   }
-  float hue;
+  float hue = 0;
   if (mx == c.r) hue = (c.g - c.b) / d + (c.g < c.b ? 6.0f : 0.0f);
   else if (mx == c.g) hue = (c.b - c.r) / d + 2.0f;
   else hue = (c.r - c.g) / d + 4.0f;

@@ -62,7 +62,7 @@ Quat FromBasis(Vec3 r, Vec3 u, Vec3 f) {
 Vec3 Quat::EulerAngles() const {
   Quat q = Normalized();
   float m12 = 2 * (q.y * q.z - q.x * q.w);
-  float x, y, z;
+  float x = 0, y = 0, z = 0;
   if (std::fabs(m12) < 0.999999f) {
     x = std::asin(-m12);
     y = std::atan2(2 * (q.x * q.z + q.y * q.w), 1 - 2 * (q.x * q.x + q.y * q.y));

@@ -14,7 +14,6 @@ int MaskOf(int group) {
     case kGroupDynamic:
       return kGroupDynamic | kGroupKinematic | kGroupStaticSolid;
     case kGroupKinematic:
-      return kGroupDynamic;
     case kGroupStaticSolid:
       return kGroupDynamic;
     default:

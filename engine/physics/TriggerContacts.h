@@ -11,7 +11,8 @@ namespace engine {
 struct TriggerPair {
   int a = 0, b = 0;  // collider instance ids, a < b
   static TriggerPair Of(int x, int y) { return x < y ? TriggerPair{x, y} : TriggerPair{y, x}; }
-  auto operator<=>(const TriggerPair&) const = default;
+  // clang-tidy 14 reads the defaulted comparison's 0 as a null pointer.
+  auto operator<=>(const TriggerPair&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 struct TriggerEvents {

@@ -38,6 +38,8 @@ F Resolve(const char* name) {
 
 }  // namespace
 
+// `params` and `args` are parenthesised lists themselves, so they stand bare in the macros.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 // A function that returns `fallback` without the library (the first call a window makes,
 // SDL_InitSubSystem, then fails and SDL_GetError says why).
 #define MR_SDL_FORWARD(ret, name, params, args, fallback)          \
@@ -51,6 +53,7 @@ F Resolve(const char* name) {
     static const auto real = Resolve<void(SDLCALL*) params>(#name); \
     if (real) real args;                                            \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 MR_SDL_FORWARD(int, SDL_InitSubSystem, (Uint32 flags), (flags), -1)
 MR_SDL_FORWARD_VOID(SDL_QuitSubSystem, (Uint32 flags), (flags))

@@ -11,7 +11,7 @@ void FeedSdlKey(const SDL_KeyboardEvent& k) {
     Input::FeedKey(Key::Backspace, true);
     return;
   }
-  Key key;
+  Key key{};
   switch (k.keysym.sym) {
     case SDLK_LEFT:
       key = Key::Left;

@@ -39,7 +39,7 @@ std::string Dump(const Json& value) {
 }
 }  // namespace
 
-JsonlAnalytics::JsonlAnalytics(std::filesystem::path dataDir, SqlitePreferenceStore* outbox)
+JsonlAnalytics::JsonlAnalytics(const std::filesystem::path& dataDir, SqlitePreferenceStore* outbox)
     : dataDir(dataDir), events(dataDir / kEventsFileName), outbox(outbox) {
   if (!outbox) return;
   outbox->onCommitted = [this] { Deliver(); };
@@ -85,6 +85,7 @@ void JsonlAnalytics::Deliver() {
   std::vector<SqlitePreferenceStore::OutboxLine> pending = outbox->CommittedOutboxLines();
   if (!pending.empty()) {
     std::vector<std::string> lines;
+    lines.reserve(pending.size());
     for (const auto& p : pending) lines.push_back(p.line);
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(events.CountAlreadyAtEnd(lines)));
     if (Write(lines)) outbox->RemoveOutboxLinesThrough(pending.back().id);

@@ -31,7 +31,7 @@ class JsonlAnalytics final : public Analytics {
   static constexpr const char* kEventsFileName = "events.jsonl";
   static constexpr const char* kRemoteConfigFileName = "remote_config.json";
 
-  explicit JsonlAnalytics(std::filesystem::path dataDir, SqlitePreferenceStore* outbox = nullptr);
+  explicit JsonlAnalytics(const std::filesystem::path& dataDir, SqlitePreferenceStore* outbox = nullptr);
   ~JsonlAnalytics() override;
   JsonlAnalytics(const JsonlAnalytics&) = delete;
   JsonlAnalytics& operator=(const JsonlAnalytics&) = delete;

@@ -38,7 +38,7 @@ bool Scan(sqlite3* db, const char* sql, std::map<std::string, Row>& rows, std::s
     return false;
   }
   sqlite::Statement s(raw);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
     const unsigned char* key = sqlite3_column_text(raw, 0);
     if (!key) continue;

@@ -22,10 +22,10 @@ void RectTransform::LayOut(Rect parentRect) {
   Vec3 local = t.localPosition();
   Vec2 localXY{local.x, local.y};
   RectLayout base = ComputeRectLayout(parentRect, anchorMin, anchorMax, pivot, sizeDelta, Vec2{});
-  if (laidOut_ && !(localXY == writtenLocal_) && anchoredPosition == writtenAnchored_)
-    anchoredPosition = localXY - base.pivotInParent;
-  else if (!laidOut_ && anchoredPosition == Vec2{} && !(localXY == Vec2{}))
-    anchoredPosition = localXY - base.pivotInParent;  // placed by position before its first layout
+  // Moved by position since the last layout, or placed by position before its first one.
+  const bool movedSince = laidOut_ && !(localXY == writtenLocal_) && anchoredPosition == writtenAnchored_;
+  const bool placedBefore = !laidOut_ && anchoredPosition == Vec2{} && !(localXY == Vec2{});
+  if (movedSince || placedBefore) anchoredPosition = localXY - base.pivotInParent;
   rect_ = base.rect;
   Vec2 p = base.pivotInParent + anchoredPosition;
   if (!(p == localXY)) t.SetLocalPosition({p.x, p.y, local.z});

@@ -23,7 +23,7 @@ class ExceptionHandler : public MB {
 
   void Awake() override;
   // A world torn down without OnDisable must not leave the log listener behind.
-  ~ExceptionHandler() override { OnDisable(); }
+  ~ExceptionHandler() override { ExceptionHandler::OnDisable(); }
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

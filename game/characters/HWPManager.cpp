@@ -75,7 +75,7 @@ float HWPManager::HudScale(HWPType type, float dist, float maxSize, float iconSi
 }
 
 std::string HWPManager::DistanceLabel(const std::string& text, float dist, bool spaced) {
-  const std::string bracket = "<color=whitte>[" + GroupedStr(dist) + "m]</color>";
+  std::string bracket = "<color=whitte>[" + GroupedStr(dist) + "m]</color>";
   if (text.empty()) return bracket;
   return text + (spaced ? "\n " : "\n") + bracket;
 }

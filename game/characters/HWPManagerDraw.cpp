@@ -80,7 +80,8 @@ void HWPManager::OffScreen(HWPInfo& hud, Camera& cam) {
   Gui::color = hud.color;
   if (hud.isPalpitin) Palpating(hud);
 
-  const float angle = HWPUtility::GetRotation(float(pw / 2), float(ph / 2), q.x, q.y);
+  // The screen centre in whole pixels, as the markers are placed.
+  const float angle = HWPUtility::GetRotation(float(pw / 2), float(ph / 2), q.x, q.y);  // NOLINT(bugprone-integer-division)
   const Vec2 dir{std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)};
   const Vec2 edge = HWPUtility::GetPivot(q.x, q.y, hud.arrow.size);
   const Vec2 arrowAt = edge - dir * offScreenArrowDis;

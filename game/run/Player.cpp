@@ -41,6 +41,8 @@ Routine Player::wobbleTextRoutine(Ref<Text> label, float amount, float time) {
   if (holder) holder->transform().SetLocalScale({1, 1, 1});
 }
 
+// A routine keeps its own copy of the text: a reference would dangle once it waits.
+// cppcheck-suppress passedByValue
 Routine Player::ShowProfitBubbleAndFade(float amount, float time, std::string text, float waitTime) {
   Ref<Player> self = this;
   if (Entity* shown = world().Find("ProfitBubbleContainer")) world().Destroy(*shown);

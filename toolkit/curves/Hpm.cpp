@@ -49,7 +49,7 @@ Vec3 H(Vec3 a, Vec3 b, float h, float& time, float& ang) {
 }
 
 Vec3 H(Vec3 a, Vec3 b, float h) {
-  float time, ang;
+  float time = 0, ang = 0;
   return H(a, b, h, time, ang);
 }
 
@@ -69,7 +69,7 @@ Vec3 Ang(Vec3 a, Vec3 b, float ang, float& time, float& h) {
 }
 
 Vec3 Ang(Vec3 a, Vec3 b, float ang) {
-  float time, h;
+  float time = 0, h = 0;
   return Ang(a, b, ang, time, h);
 }
 

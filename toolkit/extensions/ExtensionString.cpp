@@ -20,8 +20,8 @@ void SequenceSize(unsigned char lead, size_t& bytes, int& units) {
 int Utf16Length(std::string_view a) {
   int units = 0;
   for (size_t i = 0; i < a.size();) {
-    size_t bytes;
-    int u;
+    size_t bytes = 1;
+    int u = 1;
     SequenceSize(static_cast<unsigned char>(a[i]), bytes, u);
     i += bytes;
     units += u;
@@ -33,8 +33,8 @@ int Utf16Length(std::string_view a) {
 size_t ByteOffset(std::string_view a, int pos) {
   size_t i = 0;
   for (int units = 0; i < a.size();) {
-    size_t bytes;
-    int u;
+    size_t bytes = 1;
+    int u = 1;
     SequenceSize(static_cast<unsigned char>(a[i]), bytes, u);
     if (units + u > pos) break;
     units += u;

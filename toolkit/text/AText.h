@@ -14,8 +14,12 @@ namespace A {
 // Numbers are written into the entry itself, so building entries never allocates.
 class FormatArg {
  public:
+  // A text entry leaves num_ unwritten: it is read only when isNumber_ is set.
+  // cppcheck-suppress uninitMemberVar
   FormatArg(std::string_view text) : text_(text) {}
+  // cppcheck-suppress uninitMemberVar
   FormatArg(const char* text) : text_(text ? text : "") {}
+  // cppcheck-suppress uninitMemberVar
   FormatArg(const std::string& text) : text_(text) {}
   FormatArg(int i) : num_(NumberText::Write(i)), isNumber_(true) {}
   FormatArg(float f) : num_(NumberText::Write(f)), isNumber_(true) {}

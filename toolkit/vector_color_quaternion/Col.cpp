@@ -192,7 +192,7 @@ float Settle(float x, float delta, bool isRep) {
 }  // namespace
 
 Color Hsva(Color c, float h, float s, float v, float a, float dh, float ds, float dv, bool isRep) {
-  float hc, sc, vc;
+  float hc = 0, sc = 0, vc = 0;
   RGBToHSV(c, hc, sc, vc);
   float hue = Settle((h >= 0 ? h : hc) + dh, dh, isRep);
   float sat = Settle((s >= 0 ? s : sc) + ds, ds, isRep);

@@ -69,7 +69,7 @@ const std::shared_ptr<Material>& SeeThroughFruitMaterial() {
   return material;
 }
 
-void RegisterFruit(const std::string& name, std::function<std::shared_ptr<Mesh>()> makeMesh) {
+void RegisterFruit(const std::string& name, const std::function<std::shared_ptr<Mesh>()>& makeMesh) {
   auto mesh = std::make_shared<std::shared_ptr<Mesh>>();
   Templates::Register(std::string(kFruitFolder) + "/" + name, [name, makeMesh, mesh](World& world) -> Entity& {
     if (!*mesh) *mesh = makeMesh();

@@ -64,10 +64,10 @@ const std::shared_ptr<Material>& PaintMaterial() {
 }
 
 Entity& AddModel(World& world, const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh,
-                 std::shared_ptr<Material> material) {
+                 const std::shared_ptr<Material>& material) {
   Entity& e = world.CreateEntity(name, parent);
   e.AddComponent<MeshFilter>().sharedMesh = std::move(mesh);
-  e.AddComponent<MeshRenderer>().SetSharedMaterial(material ? std::move(material) : PaintMaterial());
+  e.AddComponent<MeshRenderer>().SetSharedMaterial(material ? material : PaintMaterial());
   return e;
 }
 

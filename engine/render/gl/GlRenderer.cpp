@@ -1,6 +1,7 @@
 // GL draw calls for a frame: state per blend mode, instanced meshes, quad runs, 2D list.
 #include "engine/render/gl/GlRenderer.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Log.h"
@@ -248,7 +249,7 @@ void Renderer::DrawOverlay(const DrawList2D& list, int width, int height) {
   for (const Batch2D& b : list.batches) {
     if (b.clip.width > 0 && b.clip.height > 0) {
       glEnable(GL_SCISSOR_TEST);
-      glScissor(GLint(b.clip.x), GLint(b.clip.y), GLsizei(b.clip.width + 0.5f), GLsizei(b.clip.height + 0.5f));
+      glScissor(GLint(b.clip.x), GLint(b.clip.y), GLsizei(std::lround(b.clip.width)), GLsizei(std::lround(b.clip.height)));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
