@@ -18,18 +18,18 @@ struct Options {
   std::optional<int> frames;
   bool autoplay = false;
   AutoplayStyle autoplayStyle = AutoplayStyle::Careful;
-  int levels = 1;                 // with autoplay: levels to play
-  std::string script;             // timed pointer input
-  std::string dataDir;            // empty: the default data directory
-  std::string screenshot;         // PNG path
-  int atFrame = -1;               // frame of the screenshot
+  int levels = 1;          // with autoplay: levels to play
+  std::string script;      // timed pointer input
+  std::string dataDir;     // empty: the default data directory
+  std::string screenshot;  // PNG path
+  int atFrame = -1;        // frame of the screenshot
   int width = 540, height = 960;
-  std::string scene;              // empty: the start-up scene
-  std::string recordAudio;        // raw float samples of the run's sound, instead of the sound device
+  std::string scene;        // empty: the start-up scene
+  std::string recordAudio;  // raw float samples of the run's sound, instead of the sound device
 };
 
 struct ParseResult {
-  int exitCode = -1;  // -1: go on and run; otherwise exit with it (0 after --help, 2 on error)
+  int exitCode = -1;    // -1: go on and run; otherwise exit with it (0 after --help, 2 on error)
   std::string message;  // the help text, or one line naming the option at fault and a usage line
 };
 

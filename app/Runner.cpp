@@ -45,7 +45,7 @@ struct GameRun {
   std::optional<LevelWatch> scripted;  // a scripted run prints each level's result
   std::unique_ptr<World> world;
   std::unique_ptr<RunAudio> audio;  // goes before the world: its device stops first
-  int frame = 0;  // frames count from 0, for scripts, --at-frame and --frames alike
+  int frame = 0;                    // frames count from 0, for scripts, --at-frame and --frames alike
   bool shotTaken = false;
   int exitCode = 0;
 };

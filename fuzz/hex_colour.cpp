@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/extensions/ExtensionTypeCast.h"
 #include "engine/render/RichText.h"
+#include "toolkit/extensions/ExtensionTypeCast.h"
 
 namespace Cast = ExtensionTypeCast;
 

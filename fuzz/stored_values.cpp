@@ -10,11 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <variant>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/services/SqlitePreferenceStore.h"
@@ -39,8 +39,9 @@ void UseEveryKind() {
   d[Data::Balance] = Color{1, 0.5f, 0, 1};
 }
 
-constexpr Data kKeys[] = {Data::IsWin, Data::Score, Data::Best, Data::Level, Data::Diamond, Data::Coin,
-                          Data::PlayerName, Data::IsVibration, Data::PlayerSkinIdx, Data::LevelIdx, Data::Balance};
+constexpr Data kKeys[] = {Data::IsWin,         Data::Score,    Data::Best,       Data::Level,
+                          Data::Diamond,       Data::Coin,     Data::PlayerName, Data::IsVibration,
+                          Data::PlayerSkinIdx, Data::LevelIdx, Data::Balance};
 
 struct Fixture {
   fs::path dir;
@@ -66,10 +67,18 @@ struct Fixture {
     sqlite3_bind_int(put, 2, mode % 3);
     const int size = static_cast<int>(payload.size());
     switch ((mode / 3) % 4) {
-      case 0: sqlite3_bind_text(put, 3, payload.data(), size, SQLITE_TRANSIENT); break;
-      case 1: sqlite3_bind_blob(put, 3, payload.data(), size, SQLITE_TRANSIENT); break;
-      case 2: sqlite3_bind_int64(put, 3, Number<int64_t>(payload)); break;
-      default: sqlite3_bind_double(put, 3, Number<double>(payload)); break;
+      case 0:
+        sqlite3_bind_text(put, 3, payload.data(), size, SQLITE_TRANSIENT);
+        break;
+      case 1:
+        sqlite3_bind_blob(put, 3, payload.data(), size, SQLITE_TRANSIENT);
+        break;
+      case 2:
+        sqlite3_bind_int64(put, 3, Number<int64_t>(payload));
+        break;
+      default:
+        sqlite3_bind_double(put, 3, Number<double>(payload));
+        break;
     }
     sqlite3_step(put);
     sqlite3_reset(put);
@@ -89,16 +98,26 @@ void ReadTyped(Data key) {
   std::visit(
       [key](const auto& def) {
         using K = std::decay_t<decltype(def)>;
-        if constexpr (std::is_same_v<K, bool>) Cast::B(key);
-        else if constexpr (std::is_same_v<K, int>) Cast::I(key);
-        else if constexpr (std::is_same_v<K, float>) Cast::F(key);
-        else if constexpr (std::is_same_v<K, std::string>) Cast::Str(key);
-        else if constexpr (std::is_same_v<K, Vec2>) Cast::V2(key);
-        else if constexpr (std::is_same_v<K, Vec2i>) Cast::V2I(key);
-        else if constexpr (std::is_same_v<K, Vec3>) Cast::V3(key);
-        else if constexpr (std::is_same_v<K, Vec3i>) Cast::V3I(key);
-        else if constexpr (std::is_same_v<K, Vec4>) Cast::V4(key);
-        else Cast::Col(key);
+        if constexpr (std::is_same_v<K, bool>)
+          Cast::B(key);
+        else if constexpr (std::is_same_v<K, int>)
+          Cast::I(key);
+        else if constexpr (std::is_same_v<K, float>)
+          Cast::F(key);
+        else if constexpr (std::is_same_v<K, std::string>)
+          Cast::Str(key);
+        else if constexpr (std::is_same_v<K, Vec2>)
+          Cast::V2(key);
+        else if constexpr (std::is_same_v<K, Vec2i>)
+          Cast::V2I(key);
+        else if constexpr (std::is_same_v<K, Vec3>)
+          Cast::V3(key);
+        else if constexpr (std::is_same_v<K, Vec3i>)
+          Cast::V3I(key);
+        else if constexpr (std::is_same_v<K, Vec4>)
+          Cast::V4(key);
+        else
+          Cast::Col(key);
       },
       GameController::Datas.at(key));
 }

@@ -10,8 +10,8 @@ namespace A {
 engine::Vec4 SprBorder(float l, float r, float t, float b) { return {l, b, r, t}; }
 
 bool SetSprBorder(std::string_view path, engine::Vec4 border) {
-  std::string line = "spriteBorder: {x: " + NumStr(border.x) + ", y: " + NumStr(border.y) + ", z: " +
-                     NumStr(border.z) + ", w: " + NumStr(border.w) + "}";
+  std::string line = "spriteBorder: {x: " + NumStr(border.x) + ", y: " + NumStr(border.y) + ", z: " + NumStr(border.z) +
+                     ", w: " + NumStr(border.w) + "}";
   return IO::SetMetaLine(path, "spriteBorder", line);
 }
 

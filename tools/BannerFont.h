@@ -10,8 +10,8 @@ inline constexpr int kRows = 5;
 inline constexpr int kGlyphWidth = 6;
 
 struct Font {
-  std::u32string charDataStr;          // 165 characters
-  std::vector<std::u32string> rows;    // charDataArr: kRows rows of 6 * 165 characters
+  std::u32string charDataStr;        // 165 characters
+  std::vector<std::u32string> rows;  // charDataArr: kRows rows of 6 * 165 characters
 };
 
 // Built once, on first use.

@@ -21,7 +21,7 @@ struct Family {
   const char* name;      // replaces NAME in ExtensionNAME
   const char* receiver;  // replaces NAME in the receiver's type
   const char* include;
-  const char* charter;   // the second charter line
+  const char* charter;  // the second charter line
 };
 
 constexpr Family kFamilies[] = {

@@ -9,8 +9,8 @@ namespace IO {
 namespace {
 
 struct ProjectPath {
-  std::string_view name;    // the development host's name for it
-  std::string_view ourPath; // relative to the root; folders end with "/"
+  std::string_view name;     // the development host's name for it
+  std::string_view ourPath;  // relative to the root; folders end with "/"
 };
 
 constexpr ProjectPath kPaths[] = {

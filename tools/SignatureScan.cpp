@@ -70,8 +70,7 @@ std::string ArgName(std::string_view param) {
 
 std::optional<Signature> ParseOperation(std::string_view rawLine) {
   std::string line = Trim(rawLine);
-  if (line.size() < 2 || line.substr(line.size() - 2) != ");" || StartsWith(line, "//") ||
-      StartsWith(line, "#"))
+  if (line.size() < 2 || line.substr(line.size() - 2) != ");" || StartsWith(line, "//") || StartsWith(line, "#"))
     return std::nullopt;
   size_t open = line.find('('), close = line.rfind(')');
   if (open == std::string::npos || close < open) return std::nullopt;

@@ -18,10 +18,10 @@ struct Signature {
 
 // How an operation is forwarded: the new receiver and the call it makes.
 struct Forwarding {
-  std::string receiver;   // the new first parameter, "const NAME& a"
-  std::string target;     // the call's first argument, "Go(a)"
-  std::string family;     // the called family, "ExtensionEntity"
-  std::string prefix;     // added to the forwarder's name ("Rb"), usually empty
+  std::string receiver;      // the new first parameter, "const NAME& a"
+  std::string target;        // the call's first argument, "Go(a)"
+  std::string family;        // the called family, "ExtensionEntity"
+  std::string prefix;        // added to the forwarder's name ("Rb"), usually empty
   bool declareOnly = false;  // emit "R Name(params);" instead of an inline forwarder
 };
 

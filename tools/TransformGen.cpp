@@ -30,8 +30,7 @@ constexpr Property kProperties[] = {
      "SetLocalRotation"},
     {"transform.lossyScale", "Ts", "engine::Vec3", OpSet::GetOnly, "world (lossy) scale", "lossyScale", ""},
     {"transform.localScale", "Tls", "engine::Vec3", OpSet::Full, "local scale", "localScale", "SetLocalScale"},
-    {"transform.eulerAngles", "Te", "engine::Vec3", OpSet::Full, "world Euler angles", "eulerAngles",
-     "SetEulerAngles"},
+    {"transform.eulerAngles", "Te", "engine::Vec3", OpSet::Full, "world Euler angles", "eulerAngles", "SetEulerAngles"},
     {"transform.localEulerAngles", "Tle", "engine::Vec3", OpSet::Full, "local Euler angles", "localEulerAngles",
      "SetLocalEulerAngles"},
 };
@@ -85,9 +84,9 @@ void ComponentOps(const Property& p, const std::string& set, std::vector<Op>& op
   std::string V3op = "V3::" + Capitalized(set);
   ops.push_back({"Replaces " + Letters(set) + what + ", keeping the rest.", "void", P + Capitalized(set),
                  FloatParams(set), P + "(go, " + V3op + "(" + P + "(go), " + List(set, "#") + "));"});
-  ops.push_back({"Adds to " + Letters(set) + what + " only.", "void", P + "D" + set, FloatParams(set),
-                 std::string(p.type) + " v = " + P + "(go); " + P + "(go, " + V3op + "(v, " +
-                     List(set, "v.# + #") + "));"});
+  ops.push_back(
+      {"Adds to " + Letters(set) + what + " only.", "void", P + "D" + set, FloatParams(set),
+       std::string(p.type) + " v = " + P + "(go); " + P + "(go, " + V3op + "(v, " + List(set, "v.# + #") + "));"});
 }
 
 std::vector<Op> Operations(const Property& p) {

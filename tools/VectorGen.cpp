@@ -91,7 +91,8 @@ std::string PatternConstants(const Kind& k) {
       v.push_back(values[(idx / div) % 3]);
     }
     bool first = idx % 3 == 0;
-    out += (first ? "inline constexpr " + std::string(k.type) + " " : ", ") + name + Values(v) + (idx % 3 == 2 ? ";\n" : "");
+    out += (first ? "inline constexpr " + std::string(k.type) + " " : ", ") + name + Values(v) +
+           (idx % 3 == 2 ? ";\n" : "");
   }
   return out;
 }
@@ -120,8 +121,7 @@ std::string Product(const Kind& k, const char* name, char op) {
   v.reserve(k.n);
   for (int i = 0; i < k.n; ++i) v.push_back(std::string("a.") + kComp[i] + " " + op + " b." + kComp[i]);
   std::string sig = std::string(k.type) + " " + name + "(" + k.type + " a, " + k.type + " b)";
-  if (k.isInt && op == '/')
-    return "// Throws engine::ProgrammingError for a zero divisor component.\n" + sig + ";\n";
+  if (k.isInt && op == '/') return "// Throws engine::ProgrammingError for a zero divisor component.\n" + sig + ";\n";
   return "inline " + sig + " { return " + Values(v) + "; }\n";
 }
 

@@ -4,13 +4,14 @@
 #include <ostream>
 #include <random>
 
-
 namespace {
 uint64_t CarelessSeed(const Options& o) { return o.seed ? *o.seed : std::random_device{}(); }
 }  // namespace
 
 AutoplayRun::AutoplayRun(const Options& options, std::ostream& out, AutoplayHooks hooks)
-    : player_(options.autoplayStyle, CarelessSeed(options)), out_(out), hooks_(std::move(hooks)),
+    : player_(options.autoplayStyle, CarelessSeed(options)),
+      out_(out),
+      hooks_(std::move(hooks)),
       levels_(options.levels) {}
 
 bool AutoplayRun::AfterStep(engine::World& world) {

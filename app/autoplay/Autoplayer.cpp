@@ -12,13 +12,13 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLookFrames = 12;         // a fifth of a second before tapping a button
-constexpr int kRetryFrames = 90;        // a tap that changed nothing is tried again
+constexpr int kLookFrames = 12;                // a fifth of a second before tapping a button
+constexpr int kRetryFrames = 90;               // a tap that changed nothing is tried again
 constexpr float kPressX = 270, kPressY = 480;  // the road's middle, clear of the HUD
-constexpr float kPixelsPerUnit = 50;    // the steering moves 0.02 units a pixel
-constexpr float kStride = 15;           // pixels of drag a frame: a brisk swipe
-constexpr float kGripError = 0.1f;      // units between drag and character that mean a slip
-constexpr int kSettleFrames = 3;        // frames the drag must rest before a slip is judged
+constexpr float kPixelsPerUnit = 50;           // the steering moves 0.02 units a pixel
+constexpr float kStride = 15;                  // pixels of drag a frame: a brisk swipe
+constexpr float kGripError = 0.1f;             // units between drag and character that mean a slip
+constexpr int kSettleFrames = 3;               // frames the drag must rest before a slip is judged
 
 }  // namespace
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr float kRowGap = 5;            // traders closer than this along the road share a row
+constexpr float kRowGap = 5;  // traders closer than this along the road share a row
 constexpr int kBuyerRowsPerStretch = 3;
-constexpr int kMargin = 1;              // a fruit is bought only to be sold for at least this much more
+constexpr int kMargin = 1;  // a fruit is bought only to be sold for at least this much more
 constexpr float kFar = std::numeric_limits<float>::infinity();
 
 template <class T>
@@ -57,8 +57,10 @@ std::vector<RowOffers> SellingStretch(const Sight& s, const TradeMemory& m, floa
     RowOffers offers;
     bool unreadable = false;
     for (const SeenBuyer* b : row.traders) {
-      if (!b->price) unreadable = true;
-      else if (b->wants > 0) offers.push_back({SideOf(b->x), *b->price, b->wants});
+      if (!b->price)
+        unreadable = true;
+      else if (b->wants > 0)
+        offers.push_back({SideOf(b->x), *b->price, b->wants});
     }
     if (unreadable && offers.empty()) offers.push_back(guess);
     stretch.push_back(offers);
@@ -130,7 +132,8 @@ float CarefulPlayer::BuyingLane(const Sight& s, const TradeMemory& m) {
       if (t->price && t->fruit > 0 && (!cheapest || *t->price < *cheapest->price)) cheapest = t;
     if (cheapest) supply.push_back({cheapest, r});
   }
-  std::stable_sort(supply.begin(), supply.end(), [](const Supply& a, const Supply& b) { return *a.stall->price < *b.stall->price; });
+  std::stable_sort(supply.begin(), supply.end(),
+                   [](const Supply& a, const Supply& b) { return *a.stall->price < *b.stall->price; });
   int budget = Budget(s);
   size_t next = 0;
   for (const Supply& offer : supply) {

@@ -13,8 +13,11 @@ std::string FormatLevelLine(const LevelRecord& r) {
 
 std::string FormatResultLine(const LevelRecord& r, bool finished) {
   char line[120];
-  std::snprintf(line, sizeof line, "level %d: budget %d -> %d, profit %d, %s", r.level, r.startBudget,
-                r.finishBudget, r.profit(), !finished ? "not finished" : r.completed ? "completed" : "game over");
+  std::snprintf(line, sizeof line, "level %d: budget %d -> %d, profit %d, %s", r.level, r.startBudget, r.finishBudget,
+                r.profit(),
+                !finished     ? "not finished"
+                : r.completed ? "completed"
+                              : "game over");
   return line;
 }
 

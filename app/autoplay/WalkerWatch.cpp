@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr float kWatchAhead = 22;     // walkers further away are not a worry yet
-constexpr float kBehind = -1.2f;      // passed walkers still touch until this far behind
-constexpr float kClearance = 1.25f;   // half widths of both volumes, and room to spare
-constexpr float kCloseAhead = 4;      // this close, never cross a walker's path
+constexpr float kWatchAhead = 22;    // walkers further away are not a worry yet
+constexpr float kBehind = -1.2f;     // passed walkers still touch until this far behind
+constexpr float kClearance = 1.25f;  // half widths of both volumes, and room to spare
+constexpr float kCloseAhead = 4;     // this close, never cross a walker's path
 // Walkers cross at about 2 units a second while the road brings them at 12: before
 // one has been measured, it is taken to head for the far side at that pace.
 constexpr float kFirstGuessDrift = 2.0f / 12.0f;

@@ -43,10 +43,10 @@ void BM_GameWorstCase(benchmark::State& state) {
   for (int t = 0; t < 40; ++t) {
     Entity& tile = world.CreateEntity("tile", &road.transform());
     tile.transform().SetLocalPosition({0, 0, 4.0f * t});
-    Volume(world, &tile.transform(), {0, -0.5f, 0}, {6, 1, 4}, false);  // road surface
+    Volume(world, &tile.transform(), {0, -0.5f, 0}, {6, 1, 4}, false);    // road surface
     Volume(world, &tile.transform(), {-2, 1, 0}, {1.5f, 2, 1.5f}, true);  // stall or buyer
     Volume(world, &tile.transform(), {2, 1, 0}, {1.5f, 2, 1.5f}, true);
-    Volume(world, &tile.transform(), {0.5f, 1, 1}, {0.6f, 2, 0.6f}, true);  // pedestrian
+    Volume(world, &tile.transform(), {0.5f, 1, 1}, {0.6f, 2, 0.6f}, true);         // pedestrian
     if (t == 39) Volume(world, &tile.transform(), {0, 1, 0}, {6, 2, 0.5f}, true);  // finish
   }
   Entity& player = world.CreateEntity("player");
@@ -78,9 +78,12 @@ void BM_ManyBodies(benchmark::State& state) {
   World world;
   PhysicsWorld& physics = PhysicsWorld::Of(world);
   Volume(world, nullptr, {0, -0.5f, 0}, {60, 1, 60}, false);
-  for (int i = 0; i < 200; ++i) Volume(world, nullptr, {-28.0f + 4 * (i % 15), 1, -28.0f + 4 * (i / 15)}, {2, 2, 2}, true);
+  for (int i = 0; i < 200; ++i)
+    Volume(world, nullptr, {-28.0f + 4 * (i % 15), 1, -28.0f + 4 * (i / 15)}, {2, 2, 2}, true);
   std::vector<Rigidbody*> bodies;
-  auto drop = [&](int i) { return Vec3{-24.0f + 2 * (i % 25), 1.0f + 1.5f * (i / 100), -24.0f + 2.4f * ((i / 25) % 20)}; };
+  auto drop = [&](int i) {
+    return Vec3{-24.0f + 2 * (i % 25), 1.0f + 1.5f * (i / 100), -24.0f + 2.4f * ((i / 25) % 20)};
+  };
   for (int i = 0; i < 500; ++i) {
     Entity& e = Volume(world, nullptr, {}, {0.8f, 0.8f, 0.8f}, false);
     e.transform().SetPosition(drop(i));

@@ -14,8 +14,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/Renderers.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderers.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/GlShader.h"
@@ -111,12 +111,17 @@ struct RawScene {
   RawScene() {
     prog = gl::CompileProgram("raw", kRawVs, kRawFs);
     auto cube = SharedPrimitiveMesh(PrimitiveType::Cube);
-    struct V { Vec3 p, n; Vec2 uv; Color32 c; };
+    struct V {
+      Vec3 p, n;
+      Vec2 uv;
+      Color32 c;
+    };
     glGenBuffers(5, buffers);
     glGenVertexArrays(1, &cubeVao);
     glBindVertexArray(cubeVao);
     std::vector<V> verts;
-    for (size_t i = 0; i < cube->vertices.size(); ++i) verts.push_back({cube->vertices[i], cube->normals[i], cube->uv[i], {}});
+    for (size_t i = 0; i < cube->vertices.size(); ++i)
+      verts.push_back({cube->vertices[i], cube->normals[i], cube->uv[i], {}});
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(V), verts.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
@@ -155,7 +160,11 @@ struct RawScene {
 
   // The same glyph quads the engine draws, laid out once in world space.
   void BuildQuads() {
-    struct Q { Vec3 p, n; Vec2 uv; Color32 c; };
+    struct Q {
+      Vec3 p, n;
+      Vec2 uv;
+      Color32 c;
+    };
     std::vector<Q> q;
     std::vector<uint32_t> idx;
     const Font& font = *Font::Default();

@@ -84,7 +84,6 @@ void BM_RoadFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RoadFrame)->Iterations(1500);
 
-
 void BM_MainSceneFrame(benchmark::State& state) {
   UseServices();
   engine::World world;

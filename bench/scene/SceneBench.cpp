@@ -24,8 +24,8 @@ void BM_FrameOfIdleBehaviours(benchmark::State& state) {
   for (int i = 0; i < n; ++i) world.CreateEntity("Idle").AddComponent<Idle>();
   world.Step(0.001f);  // runs the Starts
   for (auto _ : state) world.Step(0.001f);
-  state.counters["ns_per_behaviour"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_behaviour"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfIdleBehaviours)->Arg(10000);
 
@@ -36,8 +36,8 @@ void BM_FrameOfIdleBehavioursWithFixedSteps(benchmark::State& state) {
   for (int i = 0; i < n; ++i) world.CreateEntity("Idle").AddComponent<Idle>();
   world.Step(1.0f / 60);
   for (auto _ : state) world.Step(1.0f / 60);
-  state.counters["ns_per_behaviour"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_behaviour"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfIdleBehavioursWithFixedSteps)->Arg(10000);
 

@@ -13,8 +13,8 @@
 #include "game/characters/Bot.h"
 #include "game/characters/BotRandomMoveController.h"
 #include "game/characters/BotSpawner.h"
-#include "game/characters/HWP.h"
 #include "game/characters/EnvSpawner.h"
+#include "game/characters/HWP.h"
 
 using namespace engine;
 

@@ -1,8 +1,7 @@
 // The demo's 3D part: camera, light, ground, shapes, the glass cube, world text, a sprite.
-#include "content/demo/DemoParts.h"
-
 #include <cmath>
 
+#include "content/demo/DemoParts.h"
 #include "content/demo/EngineDemo.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
@@ -65,7 +64,9 @@ void BuildDemoWorld(World& w) {
   ground.transform().SetLocalScale({2, 1, 2});
   AddSpinner(Shape(w, "Red Cube", PrimitiveType::Cube, {-1.9f, 1.9f, 0}, {0.9f, 0.25f, 0.2f, 1}), 40);
   Shape(w, "Blue Sphere", PrimitiveType::Sphere, {-0.62f, 1.9f, 0.3f}, {0.25f, 0.45f, 0.95f, 1});
-  Shape(w, "Yellow Cylinder", PrimitiveType::Cylinder, {0.62f, 1.9f, 0.3f}, {0.98f, 0.8f, 0.2f, 1}).transform().SetLocalScale({0.8f, 0.5f, 0.8f});
+  Shape(w, "Yellow Cylinder", PrimitiveType::Cylinder, {0.62f, 1.9f, 0.3f}, {0.98f, 0.8f, 0.2f, 1})
+      .transform()
+      .SetLocalScale({0.8f, 0.5f, 0.8f});
   Entity& glow = Shape(w, "Glow Capsule", PrimitiveType::Capsule, {1.9f, 1.9f, 0.3f}, {0.6f, 0.3f, 0.8f, 1});
   glow.transform().SetLocalScale({0.65f, 0.5f, 0.65f});
   auto& glowMat = glow.GetComponent<MeshRenderer>()->material();

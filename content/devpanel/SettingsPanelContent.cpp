@@ -14,8 +14,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "game/devpanel/GameSettings.h"
 #include "game/behaviours/ExceptionHandler.h"
+#include "game/devpanel/GameSettings.h"
 
 using namespace engine;
 

@@ -39,8 +39,7 @@ bool Animator::GetBool(std::string_view name) const {
   return it != bools_.end() && it->second;
 }
 
-void Animator::AddBoolTransition(std::string_view from, std::string_view to, std::string_view parameter,
-                                 bool value) {
+void Animator::AddBoolTransition(std::string_view from, std::string_view to, std::string_view parameter, bool value) {
   transitions_.push_back({std::string(from), std::string(to), std::string(parameter), value});
 }
 

@@ -13,7 +13,9 @@ struct FieldRef {
   std::type_index type;
   void* ptr;
   template <class T>
-  T* As() const { return type == std::type_index(typeid(T)) ? static_cast<T*>(ptr) : nullptr; }
+  T* As() const {
+    return type == std::type_index(typeid(T)) ? static_cast<T*>(ptr) : nullptr;
+  }
 };
 using FieldList = std::vector<FieldRef>;
 

@@ -16,8 +16,8 @@ class Rng {
   explicit Rng(uint64_t seed = 0x853c49e6748fea9bULL);
   void Seed(uint64_t seed);
   uint32_t NextU32();
-  double NextDouble();          // [0, 1)
-  int Next(int maxExclusive);   // [0, max); 0 when max <= 0
+  double NextDouble();         // [0, 1)
+  int Next(int maxExclusive);  // [0, max); 0 when max <= 0
   int Next(int minInclusive, int maxExclusive);
   float NextFloat() { return static_cast<float>(NextDouble()); }
 

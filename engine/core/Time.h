@@ -11,7 +11,7 @@ struct Time {
   static inline float fixedDeltaTime = 0.02f;
   static inline float maximumDeltaTime = 1.0f / 3.0f;
   static inline float timeScale = 1;
-  static inline float time = 0;           // scaled game time since the world started
+  static inline float time = 0;  // scaled game time since the world started
   static inline float unscaledTime = 0;
   static inline float fixedTime = 0;
   static inline float realtimeSinceStartup = 0;

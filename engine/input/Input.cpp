@@ -155,8 +155,8 @@ void Input::RequestTextEntry() { S().textWantedNow = true; }
 bool Input::textEntryWanted() { return S().textWanted; }
 
 bool ParseKeyName(std::string_view name, Key& key) {
-  static constexpr std::array<std::string_view, size_t(Key::Count)> kNames = {
-      "left", "right", "up", "down", "backspace", "enter", "escape", "space"};
+  static constexpr std::array<std::string_view, size_t(Key::Count)> kNames = {"left",      "right", "up",     "down",
+                                                                              "backspace", "enter", "escape", "space"};
   std::string lower;
   for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
   for (size_t i = 0; i < kNames.size(); ++i)

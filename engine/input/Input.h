@@ -31,7 +31,7 @@ class Input {
  public:
   // "Mouse X" is the pointer's horizontal travel this frame in pixels times this scale.
   static constexpr float kMouseAxisScale = 0.05f;
-  static constexpr float kSteerSpeed = 600.0f;        // synthetic drag, pixels a second
+  static constexpr float kSteerSpeed = 600.0f;  // synthetic drag, pixels a second
   static constexpr float kStickDeadZone = 0.2f;
 
   // --- feeding (platform, scripts, tests) ---

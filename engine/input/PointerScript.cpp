@@ -39,7 +39,8 @@ bool ParseFloat(std::string_view s, float& out) {
 // Empty on success, else what is wrong with the line.
 std::string ParseLine(const std::vector<std::string_view>& w, ScriptEvent& ev) {
   if (w.size() < 2) return "expected FRAME and an event";
-  if (!ParseInt(w[0], ev.frame) || ev.frame < 0) return "frame must be a whole number >= 0, got '" + std::string(w[0]) + "'";
+  if (!ParseInt(w[0], ev.frame) || ev.frame < 0)
+    return "frame must be a whole number >= 0, got '" + std::string(w[0]) + "'";
   std::string_view kind = w[1];
   using K = ScriptEvent::Kind;
   if (kind == "down" || kind == "move" || kind == "up") {
@@ -109,16 +110,28 @@ bool FeedScriptFrame(const PointerScript& script, size_t& cursor, int frame) {
   for (; cursor < script.events.size() && script.events[cursor].frame <= frame; ++cursor) {
     const ScriptEvent& ev = script.events[cursor];
     switch (ev.kind) {
-      case K::Down: Input::FeedPointer(PointerEvent::Down, ev.x, ev.y); break;
-      case K::Move: Input::FeedPointer(PointerEvent::Move, ev.x, ev.y); break;
-      case K::Up: Input::FeedPointer(PointerEvent::Up, ev.x, ev.y); break;
+      case K::Down:
+        Input::FeedPointer(PointerEvent::Down, ev.x, ev.y);
+        break;
+      case K::Move:
+        Input::FeedPointer(PointerEvent::Move, ev.x, ev.y);
+        break;
+      case K::Up:
+        Input::FeedPointer(PointerEvent::Up, ev.x, ev.y);
+        break;
       case K::Key:
         Input::FeedKey(ev.key, true);
         Input::FeedKey(ev.key, false);
         break;
-      case K::KeyDown: Input::FeedKey(ev.key, true); break;
-      case K::KeyUp: Input::FeedKey(ev.key, false); break;
-      case K::End: ended = true; break;
+      case K::KeyDown:
+        Input::FeedKey(ev.key, true);
+        break;
+      case K::KeyUp:
+        Input::FeedKey(ev.key, false);
+        break;
+      case K::End:
+        ended = true;
+        break;
     }
   }
   return ended;

@@ -14,9 +14,12 @@ void RGBToHSV(Color c, float& h, float& s, float& v) {
     return;
   }
   float hue = 0;
-  if (mx == c.r) hue = (c.g - c.b) / d + (c.g < c.b ? 6.0f : 0.0f);
-  else if (mx == c.g) hue = (c.b - c.r) / d + 2.0f;
-  else hue = (c.r - c.g) / d + 4.0f;
+  if (mx == c.r)
+    hue = (c.g - c.b) / d + (c.g < c.b ? 6.0f : 0.0f);
+  else if (mx == c.g)
+    hue = (c.b - c.r) / d + 2.0f;
+  else
+    hue = (c.r - c.g) / d + 4.0f;
   h = hue / 6.0f;
 }
 
@@ -28,12 +31,24 @@ Color HSVToRGB(float h, float s, float v, bool hdr) {
     float f = hh - i;
     float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (((i % 6) + 6) % 6) {
-      case 0: out = {v, t, p, 1}; break;
-      case 1: out = {q, v, p, 1}; break;
-      case 2: out = {p, v, t, 1}; break;
-      case 3: out = {p, q, v, 1}; break;
-      case 4: out = {t, p, v, 1}; break;
-      default: out = {v, p, q, 1}; break;
+      case 0:
+        out = {v, t, p, 1};
+        break;
+      case 1:
+        out = {q, v, p, 1};
+        break;
+      case 2:
+        out = {p, v, t, 1};
+        break;
+      case 3:
+        out = {p, q, v, 1};
+        break;
+      case 4:
+        out = {t, p, v, 1};
+        break;
+      default:
+        out = {v, p, q, 1};
+        break;
     }
   }
   if (!hdr) {

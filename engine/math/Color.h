@@ -2,6 +2,7 @@
 // compare equal when the squared channel differences sum below 1e-10.
 #pragma once
 #include <cstdint>
+
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -11,7 +12,9 @@ struct Color {
   constexpr Color() = default;
   constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
   // From 8-bit channels, divided by 255.
-  static constexpr Color Bytes(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+  static constexpr Color Bytes(int r, int g, int b, int a = 255) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+  }
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
@@ -33,7 +36,10 @@ inline bool operator==(Color x, Color y) {
   Color d = x - y;
   return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 1e-10f;
 }
-inline Color Lerp(Color x, Color y, float t) { t = Clamp01(t); return x + (y - x) * t; }
+inline Color Lerp(Color x, Color y, float t) {
+  t = Clamp01(t);
+  return x + (y - x) * t;
+}
 inline Color LerpUnclamped(Color x, Color y, float t) { return x + (y - x) * t; }
 
 // Hue, saturation and value in 0...1. HSVToRGB does not clamp unless `hdr` is false.

@@ -16,9 +16,9 @@ struct Mat4 {
   static Mat4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
   float& At(int row, int col) { return m[col][row]; }
   float At(int row, int col) const { return m[col][row]; }
-  Vec3 MultiplyPoint(Vec3 p) const;      // with the perspective divide
-  Vec3 MultiplyPoint3x4(Vec3 p) const;   // affine part only
-  Vec3 MultiplyVector(Vec3 v) const;     // no translation
+  Vec3 MultiplyPoint(Vec3 p) const;     // with the perspective divide
+  Vec3 MultiplyPoint3x4(Vec3 p) const;  // affine part only
+  Vec3 MultiplyVector(Vec3 v) const;    // no translation
   Vec4 operator*(Vec4 v) const;
   Vec3 GetPosition() const { return {m[3][0], m[3][1], m[3][2]}; }
   const float* Data() const { return &m[0][0]; }

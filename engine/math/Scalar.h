@@ -62,7 +62,11 @@ inline bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 inline int NextPowerOfTwo(int v) {
   if (v <= 0) return 0;
   unsigned u = static_cast<unsigned>(v) - 1;
-  u |= u >> 1; u |= u >> 2; u |= u >> 4; u |= u >> 8; u |= u >> 16;
+  u |= u >> 1;
+  u |= u >> 2;
+  u |= u >> 4;
+  u |= u >> 8;
+  u |= u >> 16;
   return static_cast<int>(u + 1);
 }
 // Ties break upward. Above 2^30 the answer is 2^30, the largest power an int holds.

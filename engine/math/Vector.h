@@ -2,6 +2,7 @@
 // the squared length of their difference is below 1e-10, as the platform's do.
 #pragma once
 #include <cmath>
+
 #include "engine/math/Scalar.h"
 
 namespace engine {
@@ -34,12 +35,18 @@ inline Vec2& operator*=(Vec2& a, float s) { return a = a * s; }
 inline bool operator==(Vec2 a, Vec2 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float Distance(Vec2 a, Vec2 b) { return (a - b).Magnitude(); }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { t = Clamp01(t); return a + (b - a) * t; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+  t = Clamp01(t);
+  return a + (b - a) * t;
+}
 inline Vec2 LerpUnclamped(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 inline Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 inline Vec2 Min(Vec2 a, Vec2 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)}; }
 inline Vec2 Max(Vec2 a, Vec2 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}; }
-inline Vec2 Vec2::Normalized() const { float m = Magnitude(); return m > 1e-5f ? *this / m : Vec2{}; }
+inline Vec2 Vec2::Normalized() const {
+  float m = Magnitude();
+  return m > 1e-5f ? *this / m : Vec2{};
+}
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;
@@ -75,12 +82,18 @@ inline bool operator==(Vec3 a, Vec3 b) { return (a - b).SqrMagnitude() < 1e-10f;
 inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 inline float Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { t = Clamp01(t); return a + (b - a) * t; }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  t = Clamp01(t);
+  return a + (b - a) * t;
+}
 inline Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 inline Vec3 Min(Vec3 a, Vec3 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)}; }
 inline Vec3 Max(Vec3 a, Vec3 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)}; }
-inline Vec3 Vec3::Normalized() const { float m = Magnitude(); return m > 1e-5f ? *this / m : Vec3{}; }
+inline Vec3 Vec3::Normalized() const {
+  float m = Magnitude();
+  return m > 1e-5f ? *this / m : Vec3{};
+}
 inline Vec3 MoveTowards(Vec3 a, Vec3 b, float maxDelta) {
   Vec3 d = b - a;
   float dist = d.Magnitude();
@@ -127,7 +140,10 @@ constexpr Vec4 operator*(float s, Vec4 a) { return a * s; }
 constexpr Vec4 operator/(Vec4 a, float s) { return {a.x / s, a.y / s, a.z / s, a.w / s}; }
 inline bool operator==(Vec4 a, Vec4 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 inline float Dot(Vec4 a, Vec4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-inline Vec4 Lerp(Vec4 a, Vec4 b, float t) { t = Clamp01(t); return a + (b - a) * t; }
+inline Vec4 Lerp(Vec4 a, Vec4 b, float t) {
+  t = Clamp01(t);
+  return a + (b - a) * t;
+}
 
 struct Vec2i {
   int x = 0, y = 0;

@@ -50,15 +50,15 @@ class Collider : public Component {
 
 class BoxCollider : public Collider {
  public:
-  Vec3 center{};          // in the entity's local frame
-  Vec3 size{1, 1, 1};     // full size in the entity's local frame
+  Vec3 center{};       // in the entity's local frame
+  Vec3 size{1, 1, 1};  // full size in the entity's local frame
   ColliderShape Shape() const override;
 };
 
 class SphereCollider : public Collider {
  public:
   Vec3 center{};
-  float radius = 0.5f;    // scaled by the largest axis of the lossy scale
+  float radius = 0.5f;  // scaled by the largest axis of the lossy scale
   ColliderShape Shape() const override;
 };
 

@@ -2,9 +2,8 @@
 // mirror colliders and rigid bodies into it. Only engine/physics/*.cpp include this.
 // A body's solid colliders are children of the body's compound shape; a solid without
 // a body is a static Bullet object. A body with no solid touches nothing: it stays out
-// of the Bullet world and is moved by Bullet's own per-body integration. Triggers never push, so they stay out of the Bullet
-// world: the trigger scan sweeps every volume itself, and moving a road of triggers
-// costs no broadphase work.
+// of the Bullet world and is moved by Bullet's own per-body integration. Triggers never push, so they stay out of the
+// Bullet world: the trigger scan sweeps every volume itself, and moving a road of triggers costs no broadphase work.
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
@@ -64,7 +63,7 @@ struct BodyProxy {
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btRigidBody> body;
-  bool inWorld = false;  // false for a body with no solid volume
+  bool inWorld = false;    // false for a body with no solid volume
   uint64_t seenStamp = 0;  // transform stamp the body last agreed with
   btTransform preStep;
   bool movedByCode = false;  // MovePosition applied this step

@@ -15,9 +15,15 @@ enum class TriggerKind { Enter, Stay, Exit };
 
 void Notify(TriggerKind kind, Behaviour& b, Collider& other) {
   switch (kind) {
-    case TriggerKind::Enter: b.OnTriggerEnter(other); break;
-    case TriggerKind::Stay: b.OnTriggerStay(other); break;
-    case TriggerKind::Exit: b.OnTriggerExit(other); break;
+    case TriggerKind::Enter:
+      b.OnTriggerEnter(other);
+      break;
+    case TriggerKind::Stay:
+      b.OnTriggerStay(other);
+      break;
+    case TriggerKind::Exit:
+      b.OnTriggerExit(other);
+      break;
   }
 }
 

@@ -48,9 +48,8 @@ class PhysicsWorld : public WorldSystem {
 
   // The nearest volume along the ray within maxDistance, on a layer in layerMask.
   // Placements are brought up to date with the transforms first.
-  bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit,
-               float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = kAllLayers,
-               bool hitTriggers = true);
+  bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
+               uint32_t layerMask = kAllLayers, bool hitTriggers = true);
 
   // Registered rigid bodies and volumes (read-only counts, for leak checks).
   int bodyCount() const;

@@ -31,9 +31,7 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b) {
   return static_cast<RigidbodyConstraints>(static_cast<int>(a) & static_cast<int>(b));
 }
-constexpr bool HasAll(RigidbodyConstraints flags, RigidbodyConstraints wanted) {
-  return (flags & wanted) == wanted;
-}
+constexpr bool HasAll(RigidbodyConstraints flags, RigidbodyConstraints wanted) { return (flags & wanted) == wanted; }
 
 enum class ForceMode {
   Force,           // newtons, applied over the next step (mass-scaled)
@@ -84,7 +82,7 @@ class Rigidbody : public Component {
   // A force request waiting for the next step (read by the physics module).
   struct PendingForce {
     Vec3 force;
-    Vec3 point;      // world point of application
+    Vec3 point;  // world point of application
     bool atPoint;
     ForceMode mode;
   };

@@ -14,7 +14,7 @@
 namespace engine {
 
 struct DisplayOptions {
-  int width = 540;   // game-screen pixels
+  int width = 540;  // game-screen pixels
   int height = 960;
   std::string title = "Market Road";
   bool vsync = true;

@@ -2,8 +2,8 @@
 // fallback) on Mesa's surfaceless EGL platform, made on the first BeginRender.
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Display.h"
 #include "engine/platform/DesktopEglLibrary.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GL.h"

@@ -49,7 +49,8 @@ void Text(std::string_view text, Rect box, const TextStyle& style, const QuadOpt
   TextLayout layout = LayoutText(text, style, box, font);
   for (const GlyphQuad& q : layout.quads) {
     const Vec2 corners[4] = {{q.min.x, q.min.y}, {q.max.x, q.min.y}, {q.max.x, q.max.y}, {q.min.x, q.max.y}};
-    const Vec2 uvs[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
+    const Vec2 uvs[4] = {
+        {q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
     Push(corners, uvs, q.color, font->atlas(), o);
   }
 }

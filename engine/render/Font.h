@@ -27,8 +27,8 @@ class Font {
   // The glyph of a code point; '?' for one outside the atlas.
   const Glyph& Find(uint32_t codepoint) const;
   float bakeSize() const { return bakeSize_; }
-  float ascent() const { return ascent_; }   // pixels at bake size, above the baseline
-  float descent() const { return descent_; } // pixels at bake size, below (negative)
+  float ascent() const { return ascent_; }    // pixels at bake size, above the baseline
+  float descent() const { return descent_; }  // pixels at bake size, below (negative)
   float lineHeight() const { return ascent_ - descent_ + lineGap_; }
   const std::shared_ptr<Texture2D>& atlas() const { return atlas_; }
 

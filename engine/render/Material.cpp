@@ -14,9 +14,9 @@ struct ShaderTraits {
 };
 
 constexpr ShaderTraits kShaders[] = {
-    {"Standard", true, false},          {"Unlit/Color", false, false},
-    {"Unlit/Texture", false, false},    {"Unlit/Transparent", false, true},
-    {"Sprites/Default", false, true},   {"Legacy Shaders/Transparent/Diffuse", true, true},
+    {"Standard", true, false},        {"Unlit/Color", false, false},
+    {"Unlit/Texture", false, false},  {"Unlit/Transparent", false, true},
+    {"Sprites/Default", false, true}, {"Legacy Shaders/Transparent/Diffuse", true, true},
 };
 
 const ShaderTraits& Traits(const std::string& name) {
@@ -52,8 +52,10 @@ bool Material::HasProperty(std::string_view property) const {
 }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture2D> t) {
-  if (property == "_MainTex") mainTexture = std::move(t);
-  else textures_[std::string(property)] = std::move(t);
+  if (property == "_MainTex")
+    mainTexture = std::move(t);
+  else
+    textures_[std::string(property)] = std::move(t);
 }
 
 std::shared_ptr<Texture2D> Material::GetTexture(std::string_view property) const {
@@ -74,9 +76,12 @@ RenderMode Material::renderMode() const {
 int Material::renderQueue() const {
   if (renderQueue_ >= 0) return renderQueue_;
   switch (renderMode()) {
-    case RenderMode::Opaque: return RenderQueue::Geometry;
-    case RenderMode::Cutout: return RenderQueue::AlphaTest;
-    default: return RenderQueue::Transparent;
+    case RenderMode::Opaque:
+      return RenderQueue::Geometry;
+    case RenderMode::Cutout:
+      return RenderQueue::AlphaTest;
+    default:
+      return RenderQueue::Transparent;
   }
 }
 

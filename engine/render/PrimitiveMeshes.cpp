@@ -61,9 +61,7 @@ void BuildCube(Mesh& m) {
     // Two axes spanning the face.
     Vec3 a = std::fabs(n.y) > 0.5f ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
     Vec3 b = Cross(n, a);
-    AddGrid(m, 1, 1, [&](float u, float v) {
-      return Surface{n * 0.5f + b * (u - 0.5f) + a * (v - 0.5f), n};
-    });
+    AddGrid(m, 1, 1, [&](float u, float v) { return Surface{n * 0.5f + b * (u - 0.5f) + a * (v - 0.5f), n}; });
   }
 }
 
@@ -95,9 +93,15 @@ void BuildCapsule(Mesh& m) {
 
 void Build(Mesh& m, PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Cube: BuildCube(m); break;
-    case PrimitiveType::Sphere: AddGrid(m, 24, 16, [](float u, float v) { return SpherePoint(u, v, 0.5f); }); break;
-    case PrimitiveType::Capsule: BuildCapsule(m); break;
+    case PrimitiveType::Cube:
+      BuildCube(m);
+      break;
+    case PrimitiveType::Sphere:
+      AddGrid(m, 24, 16, [](float u, float v) { return SpherePoint(u, v, 0.5f); });
+      break;
+    case PrimitiveType::Capsule:
+      BuildCapsule(m);
+      break;
     case PrimitiveType::Cylinder:
       AddGrid(m, 24, 1, [](float u, float v) {
         Vec3 n{std::cos(2 * kPi * u), 0, std::sin(2 * kPi * u)};

@@ -94,7 +94,8 @@ struct RenderSystem::Frame {
       blended.push_back(std::move(item));
       return;
     }
-    BatchKey key{queue, mesh.get(), s.texture.get(), s.lit, int(s.mode), s.cutoff, s.emission.r, s.emission.g, s.emission.b};
+    BatchKey key{queue,    mesh.get(),   s.texture.get(), s.lit,       int(s.mode),
+                 s.cutoff, s.emission.r, s.emission.g,    s.emission.b};
     auto [it, fresh] = batchIndex.try_emplace(key, 0);
     if (fresh) {
       it->second = batchIndex.size() - 1;
@@ -124,8 +125,14 @@ struct RenderSystem::Frame {
     Color tint = r.color * (r.sharedMaterial() ? r.sharedMaterial()->color() : Color::White());
     size_t first = quads.size() / 4;
     AddQuad(r.transform().localToWorldMatrix(), lo, lo + size, uvLo, uvHi, ToColor32(tint));
-    BlendItem item{RenderQueue::Transparent, DepthOf(r.transform().position()), r.sortingOrder, nullptr,
-                   QuadState(sp.texture), {}, first, 1};
+    BlendItem item{RenderQueue::Transparent,
+                   DepthOf(r.transform().position()),
+                   r.sortingOrder,
+                   nullptr,
+                   QuadState(sp.texture),
+                   {},
+                   first,
+                   1};
     blended.push_back(std::move(item));
   }
 
@@ -138,8 +145,14 @@ struct RenderSystem::Frame {
     const Mat4& model = t.transform().localToWorldMatrix();
     size_t first = quads.size() / 4;
     for (const GlyphQuad& q : layout.quads) AddQuad(model, q.min * k, q.max * k, q.uvMin, q.uvMax, ToColor32(q.color));
-    BlendItem item{RenderQueue::Transparent, DepthOf(t.transform().position()), t.sortingOrder, nullptr,
-                   QuadState(font->atlas()), {}, first, layout.quads.size()};
+    BlendItem item{RenderQueue::Transparent,
+                   DepthOf(t.transform().position()),
+                   t.sortingOrder,
+                   nullptr,
+                   QuadState(font->atlas()),
+                   {},
+                   first,
+                   layout.quads.size()};
     blended.push_back(std::move(item));
   }
 };
@@ -215,7 +228,8 @@ void RenderSystem::DrawCamera(Camera& cam) {
     const Mat4& model = r->transform().localToWorldMatrix();
     Vec3 pos = model.GetPosition();
     if (r->sharedMaterials.empty()) f.AddMesh(filter->sharedMesh, kDefault, model, pos, r->sortingOrder);
-    for (const auto& m : r->sharedMaterials) f.AddMesh(filter->sharedMesh, m ? *m : kDefault, model, pos, r->sortingOrder);
+    for (const auto& m : r->sharedMaterials)
+      f.AddMesh(filter->sharedMesh, m ? *m : kDefault, model, pos, r->sortingOrder);
   }
   for (TextMesh* t : TextMesh::Active()) f.AddText(*t);
 

@@ -32,8 +32,10 @@ std::vector<Renderer*> Renderer::Active() {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
-  if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(m));
-  else sharedMaterials[0] = std::move(m);
+  if (sharedMaterials.empty())
+    sharedMaterials.push_back(std::move(m));
+  else
+    sharedMaterials[0] = std::move(m);
 }
 
 bool Renderer::Owns(const std::shared_ptr<Material>& m) const {

@@ -63,7 +63,9 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, const Font& font,
         for (Char& c : fresh.chars) c.x = x, x += font.Find(c.cp).advance * c.scale;
         fresh.width = x;
         Line& prev = lines[lines.size() - 2];
-        prev.width = prev.chars.empty() ? 0 : prev.chars.back().x + font.Find(prev.chars.back().cp).advance * prev.chars.back().scale;
+        prev.width = prev.chars.empty()
+                         ? 0
+                         : prev.chars.back().x + font.Find(prev.chars.back().cp).advance * prev.chars.back().scale;
       }
       Line& cur = lines.back();
       cur.chars.push_back({cp, &run, scale, cur.width});
@@ -80,8 +82,8 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Rect box, c
   TextLayout out;
   if (!font) font = Font::Default().get();
   if (!font || text.empty()) return out;
-  std::vector<TextRun> runs = style.richText ? ParseRichText(text, style.color)
-                                             : std::vector<TextRun>{{std::string(text), style.color}};
+  std::vector<TextRun> runs =
+      style.richText ? ParseRichText(text, style.color) : std::vector<TextRun>{{std::string(text), style.color}};
   std::vector<Line> lines = BreakLines(runs, *font, style, style.wordWrap ? box.width : 0);
   for (const Line& l : lines) {
     out.size.x = std::max(out.size.x, l.width);
@@ -123,7 +125,8 @@ Vec2 MeasureText(std::string_view text, float fontSize, bool richText, float wra
   style.wordWrap = wrapWidth > 0;
   const Font* font = Font::Default().get();
   if (!font || text.empty()) return {};
-  std::vector<TextRun> runs = richText ? ParseRichText(text, Color::White()) : std::vector<TextRun>{{std::string(text), Color::White()}};
+  std::vector<TextRun> runs =
+      richText ? ParseRichText(text, Color::White()) : std::vector<TextRun>{{std::string(text), Color::White()}};
   Vec2 size;
   for (const Line& l : BreakLines(runs, *font, style, wrapWidth)) {
     size.x = std::max(size.x, l.width);

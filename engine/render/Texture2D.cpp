@@ -8,7 +8,9 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(size_t(width_) * height_, Color32{0, 0, 0, 0}) {}
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(size_t(width_) * height_, Color32{0, 0, 0, 0}) {}
 
 int Texture2D::Index(int x, int y) const {
   if (wrapMode == TextureWrapMode::Repeat) {

@@ -58,8 +58,10 @@ void Entity::PropagateActivation(bool parentActive) {
   size_t base = comps.size();
   for (auto& c : components_) comps.push_back(c.get());
   for (size_t i = base, end = comps.size(); i < end; ++i) {
-    if (now) world_->SendActivation(*comps[i]);
-    else world_->SendDeactivation(*comps[i]);
+    if (now)
+      world_->SendActivation(*comps[i]);
+    else
+      world_->SendDeactivation(*comps[i]);
   }
   comps.resize(base);
   std::vector<Transform*>& kids = world_->activationChildren_;

@@ -27,8 +27,7 @@ Lanes Column(const Mat4& m, int c) {
 // The translation column of a * b; the same sums in the same order as the full product
 // below, so rebuilding only this column gives bit for bit what a full rebuild gives.
 Lanes TranslationOf(const Mat4& a, const Mat4& b) {
-  return Column(a, 0) * b.m[3][0] + Column(a, 1) * b.m[3][1] + Column(a, 2) * b.m[3][2] +
-         Column(a, 3);
+  return Column(a, 0) * b.m[3][0] + Column(a, 1) * b.m[3][1] + Column(a, 2) * b.m[3][2] + Column(a, 3);
 }
 
 void Multiply(const Mat4& a, const Mat4& b, Mat4& out) {
@@ -114,20 +113,30 @@ void Transform::SetLocalPosition(Vec3 p) {
   }
   InvalidateTranslation();
 }
-void Transform::SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); localDirty_ = true; Invalidate(); }
-void Transform::SetLocalScale(Vec3 s) { localScale_ = s; localDirty_ = true; Invalidate(); }
+void Transform::SetLocalRotation(Quat q) {
+  localRotation_ = q.Normalized();
+  localDirty_ = true;
+  Invalidate();
+}
+void Transform::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  localDirty_ = true;
+  Invalidate();
+}
 
 Vec3 Transform::position() const { return localToWorldMatrix().GetPosition(); }
-Quat Transform::rotation() const { UpdateRotationCache(); return worldRotation_; }
-Vec3 Transform::lossyScale() const { UpdateRotationCache(); return worldScale_; }
-
-void Transform::SetPosition(Vec3 p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+Quat Transform::rotation() const {
+  UpdateRotationCache();
+  return worldRotation_;
+}
+Vec3 Transform::lossyScale() const {
+  UpdateRotationCache();
+  return worldScale_;
 }
 
-void Transform::SetRotation(Quat q) {
-  SetLocalRotation(parent_ ? Inverse(parent_->rotation()) * q : q);
-}
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? Inverse(parent_->rotation()) * q : q); }
 
 Transform& Transform::root() {
   Transform* t = this;
@@ -143,8 +152,8 @@ void Transform::RemoveChild(Transform* child) {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   if (newParent && newParent->IsChildOf(*this)) {
-    Log::Error("\"" + entity_->name + "\" cannot become a child of its own descendant \"" +
-               newParent->entity_->name + "\"");
+    Log::Error("\"" + entity_->name + "\" cannot become a child of its own descendant \"" + newParent->entity_->name +
+               "\"");
     return;
   }
   Vec3 p = position();
@@ -152,11 +161,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vec3 s = lossyScale();
   bool wasActive = entity_->activeInHierarchy();
   ++entity_->world().hierarchyStamp_;
-  if (parent_) parent_->RemoveChild(this);
-  else entity_->world().RemoveRoot(*entity_);
+  if (parent_)
+    parent_->RemoveChild(this);
+  else
+    entity_->world().RemoveRoot(*entity_);
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
-  else entity_->world().AddRoot(*entity_);
+  if (parent_)
+    parent_->children_.push_back(this);
+  else
+    entity_->world().AddRoot(*entity_);
   stale_ = Stale::None;  // force the invalidation walk below
   rotationDirty_ = false;
   Invalidate();
@@ -230,13 +243,17 @@ void Transform::Translate(Vec3 v, Space space) {
 
 void Transform::Rotate(Vec3 euler, Space space) {
   Quat q = Quat::Euler(euler);
-  if (space == Space::Self) SetLocalRotation(localRotation_ * q);
-  else SetRotation(q * rotation());
+  if (space == Space::Self)
+    SetLocalRotation(localRotation_ * q);
+  else
+    SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vec3 axis, float angle, Space space) {
-  if (space == Space::Self) SetLocalRotation(localRotation_ * Quat::AngleAxis(angle, axis));
-  else SetRotation(Quat::AngleAxis(angle, axis) * rotation());
+  if (space == Space::Self)
+    SetLocalRotation(localRotation_ * Quat::AngleAxis(angle, axis));
+  else
+    SetRotation(Quat::AngleAxis(angle, axis) * rotation());
 }
 
 void Transform::RotateAround(Vec3 point, Vec3 axis, float angle) {

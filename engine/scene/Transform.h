@@ -36,7 +36,10 @@ class Transform {
   void SetPosition(Vec3 p);
   void SetRotation(Quat q);
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-  void SetPositionAndRotation(Vec3 p, Quat q) { SetPosition(p); SetRotation(q); }
+  void SetPositionAndRotation(Vec3 p, Quat q) {
+    SetPosition(p);
+    SetRotation(q);
+  }
 
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 right() const { return rotation() * Vec3::Right(); }
@@ -70,7 +73,7 @@ class Transform {
   void DetachChildren();
 
   // Movement.
-  void Translate(Vec3 v, Space space = Space::Self);  // Self: own axes, rotation only
+  void Translate(Vec3 v, Space space = Space::Self);   // Self: own axes, rotation only
   void Rotate(Vec3 euler, Space space = Space::Self);  // Self post-multiplies the local rotation
   void Rotate(Vec3 axis, float angle, Space space = Space::Self);
   void RotateAround(Vec3 point, Vec3 axis, float angle);

@@ -150,9 +150,7 @@ static const Template& FindTemplate(std::string_view path) {
   return *t;
 }
 
-Entity& World::Instantiate(std::string_view path, Transform* parent) {
-  return Instantiate(FindTemplate(path), parent);
-}
+Entity& World::Instantiate(std::string_view path, Transform* parent) { return Instantiate(FindTemplate(path), parent); }
 
 Entity& World::Instantiate(std::string_view path, Vec3 position, Quat rotation, Transform* parent) {
   return Instantiate(FindTemplate(path), position, rotation, parent);
@@ -227,9 +225,8 @@ void World::RunDestroys() {
   // A destroy callback may ask for more destroys; they take effect in this pass too.
   for (int pass = 0; pass < 64 && !pendingDestroy_.empty(); ++pass) {
     // Frames that only wait on delayed destroys leave the list as it is, unrebuilt.
-    bool anyDue = std::any_of(pendingDestroy_.begin(), pendingDestroy_.end(), [&](const PendingDestroy& p) {
-      return !p.target || p.due <= gameTime_ + kWaitSlack;
-    });
+    bool anyDue = std::any_of(pendingDestroy_.begin(), pendingDestroy_.end(),
+                              [&](const PendingDestroy& p) { return !p.target || p.due <= gameTime_ + kWaitSlack; });
     if (!anyDue) break;
     // Kept lists: the due ones, and those still waiting, which become the pending list.
     std::vector<Ref<Object>>& due = dueScratch_;
@@ -238,16 +235,20 @@ void World::RunDestroys() {
     later.clear();
     for (auto& p : pendingDestroy_) {
       if (!p.target.Get()) continue;
-      if (p.due <= gameTime_ + kWaitSlack) due.push_back(p.target);
-      else later.push_back(p);
+      if (p.due <= gameTime_ + kWaitSlack)
+        due.push_back(p.target);
+      else
+        later.push_back(p);
     }
     pendingDestroy_.swap(later);
     if (due.empty()) break;
     for (size_t i = 0; i < due.size(); ++i) {
       Object* o = due[i].Get();
       if (!o || o->IsDestroying()) continue;
-      if (auto* e = dynamic_cast<Entity*>(o)) DestroyEntityNow(*e);
-      else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(*c);
+      if (auto* e = dynamic_cast<Entity*>(o))
+        DestroyEntityNow(*e);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        DestroyComponentNow(*c);
     }
   }
   CompactBehaviourLists();
@@ -311,8 +312,10 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::FreeEntity(Entity& e) {
   while (e.transform().childCount() > 0) FreeEntity(e.transform().GetChild(e.transform().childCount() - 1)->entity());
-  if (Transform* p = e.transform().parent()) p->RemoveChild(&e.transform());
-  else RemoveRoot(e);
+  if (Transform* p = e.transform().parent())
+    p->RemoveChild(&e.transform());
+  else
+    RemoveRoot(e);
   for (auto& c : e.components_)
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
       for (auto& x : behaviours_)

@@ -165,8 +165,8 @@ class World {
 
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<Transform*> roots_;
-  std::vector<Behaviour*> behaviours_;    // started, in start order
-  std::vector<Behaviour*> pendingStart_;  // waiting for Start
+  std::vector<Behaviour*> behaviours_;              // started, in start order
+  std::vector<Behaviour*> pendingStart_;            // waiting for Start
   std::vector<Behaviour*> startBatch_, startKeep_;  // RunStarts' kept lists
   // Scratch stacks of activation and destruction, kept so they allocate nothing.
   std::vector<Component*> activationComponents_;

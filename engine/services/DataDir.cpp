@@ -17,8 +17,7 @@ std::string_view Env(const char* name) {
 }
 }  // namespace
 
-std::filesystem::path ChooseDataDir(std::string_view optionValue, std::string_view xdgDataHome,
-                                    std::string_view home) {
+std::filesystem::path ChooseDataDir(std::string_view optionValue, std::string_view xdgDataHome, std::string_view home) {
   namespace fs = std::filesystem;
   if (!optionValue.empty()) return fs::path(optionValue);
   if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "marketroad";

@@ -50,9 +50,13 @@ ServiceSet& Current() {
 }
 
 PreferenceStore& Prefs() { return Require(Current().prefs, "preference store"); }
-class engine::Analytics& Analytics() { return Require(Current().analytics, "analytics"); }
+class engine::Analytics& Analytics() {
+  return Require(Current().analytics, "analytics");
+}
 SocialSdk& Social() { return Require(Current().social, "social SDK"); }
-class engine::Haptics& Haptics() { return Require(Current().haptics, "haptics"); }
+class engine::Haptics& Haptics() {
+  return Require(Current().haptics, "haptics");
+}
 
 class engine::Audio& Audio() {
   static SilentAudio silent;

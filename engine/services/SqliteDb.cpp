@@ -6,8 +6,7 @@ namespace engine::sqlite {
 
 Statement Prepare(sqlite3* db, std::string_view sql, Failure& failure) {
   sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw,
-                              nullptr);
+  int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
   if (rc != SQLITE_OK) failure = {rc, sqlite3_errmsg(db)};
   return Statement(raw);
 }

@@ -106,8 +106,8 @@ void DrawImageShape(const Image& img, const ScreenPlacement& pl, Color color, Ve
     DrawSliced(*img.sprite, pl, color, offset);
     return;
   }
-  Rect part = img.type == ImageType::Filled ? LinearFillPart(img.fillMethod, img.fillOrigin, img.fillAmount)
-                                            : Rect(0, 0, 1, 1);
+  Rect part =
+      img.type == ImageType::Filled ? LinearFillPart(img.fillMethod, img.fillOrigin, img.fillAmount) : Rect(0, 0, 1, 1);
   if (part.width > 0 && part.height > 0) DrawPart(pl, part, uv, color, tex, offset);
 }
 
@@ -177,7 +177,8 @@ void DrawEntity(Entity& e, const Canvas& canvas, const Tints& tints) {
     DrawTextShape(*txt, pl, c, {}, false);
   }
   for (Transform* up = &e.transform(); up; up = up->parent())
-    if (auto* field = up->entity().GetComponent<InputField>(); field && field->textComponent.Get() == e.GetComponent<Text>()) {
+    if (auto* field = up->entity().GetComponent<InputField>();
+        field && field->textComponent.Get() == e.GetComponent<Text>()) {
       if (Text* t = e.GetComponent<Text>()) DrawCaret(*field, *t, pl);
       break;
     }
@@ -250,8 +251,8 @@ void DrawOpenDropdown() {
     ScreenPlacement row = pl;
     row.size = r.Size() * pl.scale;
     row.centre = pl.centre + Rotate((r.Center() - own.Center()) * pl.scale, pl.rotation);
-    DrawPart(row, Rect(0, 0, 1, 1), Rect(0, 0, 1, 1), i == hover || i == d->value ? d->itemHighlightColor : d->listColor,
-             nullptr);
+    DrawPart(row, Rect(0, 0, 1, 1), Rect(0, 0, 1, 1),
+             i == hover || i == d->value ? d->itemHighlightColor : d->listColor, nullptr);
     TextStyle style;
     style.fontSize = fontSize * pl.scale;
     style.alignment = TextAlign::MiddleCenter;

@@ -18,10 +18,10 @@
 namespace engine {
 
 struct GuiStyle {
-  int fontSize = 14;           // pixels; 0 reads as 14
-  Vec2 contentOffset;          // moves the text inside its rectangle (x right, y down)
-  bool wordWrap = false;       // wraps at the rectangle's width
-  bool richText = true;        // colour tags in labels
+  int fontSize = 14;      // pixels; 0 reads as 14
+  Vec2 contentOffset;     // moves the text inside its rectangle (x right, y down)
+  bool wordWrap = false;  // wraps at the rectangle's width
+  bool richText = true;   // colour tags in labels
   Color textColor = Color::White();
   std::shared_ptr<Texture2D> background;  // stretched over the label's rectangle; null: none
   TextAnchor alignment = TextAnchor::UpperLeft;

@@ -10,9 +10,12 @@ float ClampedFillAmount(float amount) { return std::isnan(amount) ? 0 : Clamp01(
 Rect LinearFillPart(FillMethod method, int origin, float amount) {
   float a = ClampedFillAmount(amount);
   switch (method) {
-    case FillMethod::Horizontal: return origin == 1 ? Rect(1 - a, 0, a, 1) : Rect(0, 0, a, 1);
-    case FillMethod::Vertical: return origin == 1 ? Rect(0, 1 - a, 1, a) : Rect(0, 0, 1, a);
-    case FillMethod::Radial360: break;
+    case FillMethod::Horizontal:
+      return origin == 1 ? Rect(1 - a, 0, a, 1) : Rect(0, 0, a, 1);
+    case FillMethod::Vertical:
+      return origin == 1 ? Rect(0, 1 - a, 1, a) : Rect(0, 0, 1, a);
+    case FillMethod::Radial360:
+      break;
   }
   return Rect(0, 0, 1, 1);
 }

@@ -40,7 +40,10 @@ class RectTransform : public Component {
   bool ContainsWorldPoint(Vec3 point) const;
 
   // Placement shortcuts for content code.
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin = min;
+    anchorMax = max;
+  }
   void Stretch(float inset = 0);  // anchors 0 and 1, sizeDelta −2 × inset, centred
 
  private:
@@ -52,7 +55,7 @@ class RectTransform : public Component {
 
 // The rectangle the pure layout rules give (no entity involved), and the pivot point.
 struct RectLayout {
-  Rect rect;          // own local space
+  Rect rect;  // own local space
   Vec2 pivotInParent;
 };
 RectLayout ComputeRectLayout(Rect parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta,

@@ -11,10 +11,14 @@ namespace engine {
 
 Color ColorBlock::For(SelectionState s) const {
   switch (s) {
-    case SelectionState::Highlighted: return highlightedColor;
-    case SelectionState::Pressed: return pressedColor;
-    case SelectionState::Disabled: return disabledColor;
-    case SelectionState::Normal: break;
+    case SelectionState::Highlighted:
+      return highlightedColor;
+    case SelectionState::Pressed:
+      return pressedColor;
+    case SelectionState::Disabled:
+      return disabledColor;
+    case SelectionState::Normal:
+      break;
   }
   return normalColor;
 }

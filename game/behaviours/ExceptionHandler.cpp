@@ -20,8 +20,9 @@ void ExceptionHandler::Awake() {
 }
 
 void ExceptionHandler::OnEnable() {
-  listener = Log::AddListener(
-      [this](std::string_view message, std::string_view stackTrace, LogKind kind) { HandleLog(message, stackTrace, kind); });
+  listener = Log::AddListener([this](std::string_view message, std::string_view stackTrace, LogKind kind) {
+    HandleLog(message, stackTrace, kind);
+  });
 }
 
 void ExceptionHandler::OnDisable() {

@@ -67,9 +67,12 @@ float HWPManager::GetHudDistance(const HWPInfo& hud) const {
 float HWPManager::HudScale(HWPType type, float dist, float maxSize, float iconSize) {
   const float d = dist > maxSize ? 50 : dist;
   switch (type) {
-    case HWPType::Decreasing: return ((d + 50) / 25) * 0.9f + 0.1f;
-    case HWPType::Increasing: return ((50 - d) / 25) * 0.9f + 0.1f;
-    case HWPType::None: break;
+    case HWPType::Decreasing:
+      return ((d + 50) / 25) * 0.9f + 0.1f;
+    case HWPType::Increasing:
+      return ((50 - d) / 25) * 0.9f + 0.1f;
+    case HWPType::None:
+      break;
   }
   return iconSize;
 }

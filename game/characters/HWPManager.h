@@ -54,8 +54,7 @@ class HWPManager : public MB {
  private:
   void OnScreen(HWPInfo& hud, engine::Camera& cam);
   void OffScreen(HWPInfo& hud, engine::Camera& cam);
-  void DrawEdgeLabel(HWPInfo& hud, engine::Vec2 edge, float angle, engine::Vec2 icon,
-                     const engine::GuiMatrix& saved);
+  void DrawEdgeLabel(HWPInfo& hud, engine::Vec2 edge, float angle, engine::Vec2 icon, const engine::GuiMatrix& saved);
   bool OnScreenGate(const HWPInfo& hud, bool onScreen) const;
   bool OffScreenGate(const HWPInfo& hud) const;
   void Palpating(HWPInfo& hud);

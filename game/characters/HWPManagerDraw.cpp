@@ -81,7 +81,8 @@ void HWPManager::OffScreen(HWPInfo& hud, Camera& cam) {
   if (hud.isPalpitin) Palpating(hud);
 
   // The screen centre in whole pixels, as the markers are placed.
-  const float angle = HWPUtility::GetRotation(float(pw / 2), float(ph / 2), q.x, q.y);  // NOLINT(bugprone-integer-division)
+  const float angle =
+      HWPUtility::GetRotation(float(pw / 2), float(ph / 2), q.x, q.y);  // NOLINT(bugprone-integer-division)
   const Vec2 dir{std::cos(angle * kDeg2Rad), std::sin(angle * kDeg2Rad)};
   const Vec2 edge = HWPUtility::GetPivot(q.x, q.y, hud.arrow.size);
   const Vec2 arrowAt = edge - dir * offScreenArrowDis;
@@ -95,7 +96,8 @@ void HWPManager::OffScreen(HWPInfo& hud, Camera& cam) {
   const Vec2 icon{Clamp(edge.x, 20.0f, W - OffScreenIconSize - 20), Clamp(edge.y, 20.0f, H - OffScreenIconSize - 20)};
   Gui::DrawTexture(HWPUtility::ScalerRect({icon.x, icon.y, OffScreenIconSize, OffScreenIconSize}), hud.m_Icon);
   const FollowType ft = A::FollowType();
-  if (ft != FollowType::HudPointerOff && ft != FollowType::FollowPointerOff) DrawEdgeLabel(hud, edge, angle, icon, saved);
+  if (ft != FollowType::HudPointerOff && ft != FollowType::FollowPointerOff)
+    DrawEdgeLabel(hud, edge, angle, icon, saved);
   Gui::color = Color::White();
 }
 

@@ -64,12 +64,24 @@ void Vibrate(Vib v) {
   if (!GameController::IsVibration) return;
   Haptics& haptics = Services::Haptics();
   switch (v) {
-    case Vib::Success: haptics.VibratePattern({20, 20}); break;
-    case Vib::Warning: haptics.VibratePattern({10, 10}); break;
-    case Vib::Error: haptics.VibratePattern({20, 20, 20}); break;
-    case Vib::Light: haptics.Vibrate(10); break;
-    case Vib::Medium: haptics.Vibrate(15); break;
-    case Vib::Heavy: haptics.Vibrate(20); break;
+    case Vib::Success:
+      haptics.VibratePattern({20, 20});
+      break;
+    case Vib::Warning:
+      haptics.VibratePattern({10, 10});
+      break;
+    case Vib::Error:
+      haptics.VibratePattern({20, 20, 20});
+      break;
+    case Vib::Light:
+      haptics.Vibrate(10);
+      break;
+    case Vib::Medium:
+      haptics.Vibrate(15);
+      break;
+    case Vib::Heavy:
+      haptics.Vibrate(20);
+      break;
   }
 }
 

@@ -7,5 +7,5 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
-using DataValue = std::variant<bool, int, float, std::string, engine::Vec2, engine::Vec2i, engine::Vec3,
-                               engine::Vec3i, engine::Vec4, engine::Color>;
+using DataValue = std::variant<bool, int, float, std::string, engine::Vec2, engine::Vec2i, engine::Vec3, engine::Vec3i,
+                               engine::Vec4, engine::Color>;

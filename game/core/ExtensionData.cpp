@@ -6,7 +6,6 @@
 #include <map>
 
 #include "engine/core/Log.h"
-
 #include "engine/services/Services.h"
 #include "game/core/GameController.h"
 #include "toolkit/extensions/ExtensionTypeCast.h"
@@ -24,8 +23,8 @@ const DataValue* DefaultOf(Data key) {
 std::string KeyName(Data key) { return std::string(EnumName(key)); }
 
 const char* KindName(const DataValue& v) {
-  static constexpr const char* names[] = {"bool", "int", "float", "text", "Vec2", "Vec2i", "Vec3", "Vec3i", "Vec4",
-                                          "colour"};
+  static constexpr const char* names[] = {"bool",  "int",  "float", "text", "Vec2",
+                                          "Vec2i", "Vec3", "Vec3i", "Vec4", "colour"};
   return names[v.index()];
 }
 
@@ -85,16 +84,26 @@ bool Read(Data key, DataValue& out) {
   out = std::visit(
       [&](const auto& def) -> DataValue {
         using K = std::decay_t<decltype(def)>;
-        if constexpr (std::is_same_v<K, bool>) return prefs.GetInt(name, def ? 1 : 0) == 1;
-        else if constexpr (std::is_same_v<K, int>) return ValidInt(key, name, prefs.GetInt(name, def));
-        else if constexpr (std::is_same_v<K, float>) return ValidFloat(name, prefs.GetFloat(name, def), def);
-        else if constexpr (std::is_same_v<K, std::string>) return prefs.GetString(name, def);
-        else if constexpr (std::is_same_v<K, Vec2>) return ReadText(name, def, [](auto t) { return Cast::V2(t); });
-        else if constexpr (std::is_same_v<K, Vec2i>) return ReadText(name, def, [](auto t) { return Cast::V2I(t); });
-        else if constexpr (std::is_same_v<K, Vec3>) return ReadText(name, def, [](auto t) { return Cast::V3(t); });
-        else if constexpr (std::is_same_v<K, Vec3i>) return ReadText(name, def, [](auto t) { return Cast::V3I(t); });
-        else if constexpr (std::is_same_v<K, Vec4>) return ReadText(name, def, [](auto t) { return Cast::V4(t); });
-        else return ReadText(name, def, [](auto t) { return Cast::Col(t); });
+        if constexpr (std::is_same_v<K, bool>)
+          return prefs.GetInt(name, def ? 1 : 0) == 1;
+        else if constexpr (std::is_same_v<K, int>)
+          return ValidInt(key, name, prefs.GetInt(name, def));
+        else if constexpr (std::is_same_v<K, float>)
+          return ValidFloat(name, prefs.GetFloat(name, def), def);
+        else if constexpr (std::is_same_v<K, std::string>)
+          return prefs.GetString(name, def);
+        else if constexpr (std::is_same_v<K, Vec2>)
+          return ReadText(name, def, [](auto t) { return Cast::V2(t); });
+        else if constexpr (std::is_same_v<K, Vec2i>)
+          return ReadText(name, def, [](auto t) { return Cast::V2I(t); });
+        else if constexpr (std::is_same_v<K, Vec3>)
+          return ReadText(name, def, [](auto t) { return Cast::V3(t); });
+        else if constexpr (std::is_same_v<K, Vec3i>)
+          return ReadText(name, def, [](auto t) { return Cast::V3I(t); });
+        else if constexpr (std::is_same_v<K, Vec4>)
+          return ReadText(name, def, [](auto t) { return Cast::V4(t); });
+        else
+          return ReadText(name, def, [](auto t) { return Cast::Col(t); });
       },
       *d);
   return true;
@@ -110,11 +119,16 @@ void Set(Data key, const DataValue& value) {
   std::visit(
       [&](const auto& v) {
         using K = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<K, bool>) prefs.SetInt(name, v ? 1 : 0);
-        else if constexpr (std::is_same_v<K, int>) prefs.SetInt(name, v);
-        else if constexpr (std::is_same_v<K, float>) prefs.SetFloat(name, v);
-        else if constexpr (std::is_same_v<K, std::string>) prefs.SetString(name, v);
-        else prefs.SetString(name, Cast::Str(v));
+        if constexpr (std::is_same_v<K, bool>)
+          prefs.SetInt(name, v ? 1 : 0);
+        else if constexpr (std::is_same_v<K, int>)
+          prefs.SetInt(name, v);
+        else if constexpr (std::is_same_v<K, float>)
+          prefs.SetFloat(name, v);
+        else if constexpr (std::is_same_v<K, std::string>)
+          prefs.SetString(name, v);
+        else
+          prefs.SetString(name, Cast::Str(v));
       },
       value);
 }

@@ -17,19 +17,26 @@ namespace Cast = ExtensionTypeCast;
 
 std::map<Data, DataValue> DefaultDatas() {
   return {
-      {Data::IsWin, true},         {Data::Score, 0.0f},           {Data::Best, 0.0f},
-      {Data::Level, 1},            {Data::Diamond, 0},            {Data::Coin, 0},
-      {Data::PlayerName, std::string("Player")},                  {Data::IsVibration, true},
-      {Data::PlayerSkinIdx, 0},    {Data::LevelIdx, -1},          {Data::Balance, 0},
+      {Data::IsWin, true},
+      {Data::Score, 0.0f},
+      {Data::Best, 0.0f},
+      {Data::Level, 1},
+      {Data::Diamond, 0},
+      {Data::Coin, 0},
+      {Data::PlayerName, std::string("Player")},
+      {Data::IsVibration, true},
+      {Data::PlayerSkinIdx, 0},
+      {Data::LevelIdx, -1},
+      {Data::Balance, 0},
   };
 }
 
 std::vector<Color> DefaultBotCols() {
-  return {Color::Bytes(233, 30, 99),  Color::Bytes(156, 39, 176), Color::Bytes(103, 58, 183),
-          Color::Bytes(63, 81, 181),  Color::Bytes(33, 150, 243), Color::Bytes(3, 169, 244),
-          Color::Bytes(0, 188, 212),  Color::Bytes(0, 150, 136),  Color::Bytes(76, 175, 80),
-          Color::Bytes(139, 195, 74), Color::Bytes(205, 220, 57), Color::Bytes(255, 235, 59),
-          Color::Bytes(255, 193, 7),  Color::Bytes(255, 152, 0),  Color::Bytes(255, 87, 34),
+  return {Color::Bytes(233, 30, 99),  Color::Bytes(156, 39, 176),  Color::Bytes(103, 58, 183),
+          Color::Bytes(63, 81, 181),  Color::Bytes(33, 150, 243),  Color::Bytes(3, 169, 244),
+          Color::Bytes(0, 188, 212),  Color::Bytes(0, 150, 136),   Color::Bytes(76, 175, 80),
+          Color::Bytes(139, 195, 74), Color::Bytes(205, 220, 57),  Color::Bytes(255, 235, 59),
+          Color::Bytes(255, 193, 7),  Color::Bytes(255, 152, 0),   Color::Bytes(255, 87, 34),
           Color::Bytes(121, 85, 72),  Color::Bytes(158, 158, 158), Color::Bytes(96, 125, 139)};
 }
 

@@ -20,4 +20,6 @@ int LevelSpawner::GetLevelIdx() {
   return i;
 }
 
-void LevelSpawner::ListFields(engine::FieldList& fields) { fields.push_back(engine::MakeField("playerBudget", playerBudget)); }
+void LevelSpawner::ListFields(engine::FieldList& fields) {
+  fields.push_back(engine::MakeField("playerBudget", playerBudget));
+}

@@ -12,6 +12,6 @@ template <class T>
 std::string TypeName() {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                   std::free);
+                                                  std::free);
   return status == 0 && readable ? std::string(readable.get()) : std::string(typeid(T).name());
 }

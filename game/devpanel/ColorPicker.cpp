@@ -126,12 +126,15 @@ void ColorPicker::RGBToHSV(Col c, float& h, float& s, float& v) {
   const float max = std::fmax(c.r, std::fmax(c.g, c.b));
   const float min = std::fmin(c.r, std::fmin(c.g, c.b));
   const float delta = max - min;
-  if (delta == 0) h = 0;
+  if (delta == 0)
+    h = 0;
   else if (c.r == max) {
     h = (c.g - c.b) / delta;
     if (h < 0) h += 6;
-  } else if (c.g == max) h = (c.b - c.r) / delta + 2;
-  else h = (c.r - c.g) / delta + 4;
+  } else if (c.g == max)
+    h = (c.b - c.r) / delta + 2;
+  else
+    h = (c.r - c.g) / delta + 4;
   s = max == 0 ? 0 : delta / max;
   v = max;
 }
@@ -140,9 +143,12 @@ void ColorPicker::RGBToHSV(Col c, float& h, float& s, float& v) {
 void ColorPicker::Idle() {
   if (!IsDown()) return;
   Vec2 p;
-  if (GetLocalMouse(hueGo_.Get(), p)) update = &ColorPicker::DragHue;
-  else if (GetLocalMouse(sv_.Get(), p)) update = &ColorPicker::DragSaturationValue;
-  else if (GetLocalMouse(alphaGo_.Get(), p)) update = &ColorPicker::DragAlpha;
+  if (GetLocalMouse(hueGo_.Get(), p))
+    update = &ColorPicker::DragHue;
+  else if (GetLocalMouse(sv_.Get(), p))
+    update = &ColorPicker::DragSaturationValue;
+  else if (GetLocalMouse(alphaGo_.Get(), p))
+    update = &ColorPicker::DragAlpha;
 }
 
 // Each drag is updated every frame it lasts, the release frame included.

@@ -28,9 +28,12 @@ constexpr int kComponents = std::is_same_v<T, Vec2> || std::is_same_v<T, Vec2i> 
 // Component i of a vector (as a float) and its writing; integer components truncate.
 template <class T>
 float Component(const T& v, int i) {
-  if constexpr (std::is_same_v<T, Vec4>) return i == 0 ? v.x : i == 1 ? v.y : i == 2 ? v.z : v.w;
-  else if constexpr (kComponents<T> == 2) return float(i == 0 ? v.x : v.y);
-  else return float(i == 0 ? v.x : i == 1 ? v.y : v.z);
+  if constexpr (std::is_same_v<T, Vec4>)
+    return i == 0 ? v.x : i == 1 ? v.y : i == 2 ? v.z : v.w;
+  else if constexpr (kComponents<T> == 2)
+    return float(i == 0 ? v.x : v.y);
+  else
+    return float(i == 0 ? v.x : i == 1 ? v.y : v.z);
 }
 template <class T>
 void SetComponent(T& v, int i, float f) {
@@ -38,13 +41,17 @@ void SetComponent(T& v, int i, float f) {
   const C c = static_cast<C>(f);
   if (i == 0) v.x = c;
   if (i == 1) v.y = c;
-  if constexpr (kComponents<T> >= 3) if (i == 2) v.z = c;
-  if constexpr (std::is_same_v<T, Vec4>) if (i == 3) v.w = c;
+  if constexpr (kComponents<T> >= 3)
+    if (i == 2) v.z = c;
+  if constexpr (std::is_same_v<T, Vec4>)
+    if (i == 3) v.w = c;
 }
 template <class T>
 std::string ComponentText(const T& v, int i) {
-  if constexpr (std::is_same_v<T, Vec2i> || std::is_same_v<T, Vec3i>) return Cast::Str(int(Component(v, i)));
-  else return Cast::Str(Component(v, i));
+  if constexpr (std::is_same_v<T, Vec2i> || std::is_same_v<T, Vec3i>)
+    return Cast::Str(int(Component(v, i)));
+  else
+    return Cast::Str(Component(v, i));
 }
 
 InputField* ChildInput(Entity& go, int i) {
@@ -60,10 +67,14 @@ bool IsVector(const DataValue& v) {
 }
 
 bool ShowText(InputField& input, const DataValue& value) {
-  if (const int* i = std::get_if<int>(&value)) input.SetText(Cast::Str(*i));
-  else if (const float* f = std::get_if<float>(&value)) input.SetText(Cast::Str(*f));
-  else if (const std::string* s = std::get_if<std::string>(&value)) input.SetText(*s);
-  else return false;
+  if (const int* i = std::get_if<int>(&value))
+    input.SetText(Cast::Str(*i));
+  else if (const float* f = std::get_if<float>(&value))
+    input.SetText(Cast::Str(*f));
+  else if (const std::string* s = std::get_if<std::string>(&value))
+    input.SetText(*s);
+  else
+    return false;
   return true;
 }
 
@@ -79,7 +90,8 @@ bool ShowVector(Entity& go, const DataValue& value) {
   return std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (!kIsVector<T>) return false;
+        if constexpr (!kIsVector<T>)
+          return false;
         else {
           for (int i = 0; i < kComponents<T>; ++i)
             if (InputField* input = ChildInput(go, i)) input->SetText(ComponentText(v, i));
@@ -94,7 +106,8 @@ std::optional<DataValue> ReadVector(Entity& go, const DataValue& like) {
   return std::visit(
       [&](const auto& v) -> std::optional<DataValue> {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (!kIsVector<T>) return std::nullopt;
+        if constexpr (!kIsVector<T>)
+          return std::nullopt;
         else {
           T out{};
           for (int i = 0; i < kComponents<T>; ++i) {
@@ -151,8 +164,10 @@ bool Show(Entity& go, const DataValue& value) {
       auto* input = go.GetComponent<engine::InputField>();
       return input && ShowText(*input, value);
     }
-    case Kind::Vector: return ShowVector(go, value);
-    case Kind::None: break;
+    case Kind::Vector:
+      return ShowVector(go, value);
+    case Kind::None:
+      break;
   }
   return false;
 }
@@ -174,21 +189,30 @@ std::optional<DataValue> Read(Entity& go, const DataValue& like) {
     case Kind::InputField:
       if (auto* input = go.GetComponent<engine::InputField>()) return ReadText(*input, like);
       break;
-    case Kind::Vector: return ReadVector(go, like);
-    case Kind::None: break;
+    case Kind::Vector:
+      return ReadVector(go, like);
+    case Kind::None:
+      break;
   }
   return std::nullopt;
 }
 
 std::optional<DataValue> NeededKind(Entity& go, const DataValue& keyKind) {
   switch (KindOf(go)) {
-    case Kind::ColorPicker: return DataValue(engine::Color{});
-    case Kind::Dropdown: return DataValue(0);
-    case Kind::Slider: return DataValue(0.0f);
-    case Kind::Toggle: return DataValue(false);
-    case Kind::InputField: return IsText(keyKind) ? std::optional(keyKind) : std::nullopt;
-    case Kind::Vector: return IsVector(keyKind) ? std::optional(keyKind) : std::nullopt;
-    case Kind::None: break;
+    case Kind::ColorPicker:
+      return DataValue(engine::Color{});
+    case Kind::Dropdown:
+      return DataValue(0);
+    case Kind::Slider:
+      return DataValue(0.0f);
+    case Kind::Toggle:
+      return DataValue(false);
+    case Kind::InputField:
+      return IsText(keyKind) ? std::optional(keyKind) : std::nullopt;
+    case Kind::Vector:
+      return IsVector(keyKind) ? std::optional(keyKind) : std::nullopt;
+    case Kind::None:
+      break;
   }
   return std::nullopt;
 }

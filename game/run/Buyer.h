@@ -25,10 +25,10 @@ class Buyer : public MB {
   const engine::Template* fruitSprite = nullptr;  // one wanted-fruit sprite
   engine::Ref<engine::Entity> fruitPos;           // scene-set: holder of the wanted-fruit row
   engine::Ref<engine::Entity> playerPos;
-  engine::Ref<engine::Animator> animator;         // bool "playerExit"
-  engine::AnimationCurve ACalpha;                 // bubble alpha over normalised fade time
-  float time = 0;                                 // scene-set: bubble fade length
-  float fadeDistance = 0;                         // scene-set: approach distance for an idle buyer
+  engine::Ref<engine::Animator> animator;  // bool "playerExit"
+  engine::AnimationCurve ACalpha;          // bubble alpha over normalised fade time
+  float time = 0;                          // scene-set: bubble fade length
+  float fadeDistance = 0;                  // scene-set: approach distance for an idle buyer
   bool isSold = false;
   bool isFinished = false;
   int profit = 0;

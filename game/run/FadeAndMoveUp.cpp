@@ -14,8 +14,10 @@ void FadeAndMoveUp::Start() {
 }
 
 void FadeAndMoveUp::Place(Vec3 position) {
-  if (isGlobal) transform().SetPosition(position);
-  else transform().SetLocalPosition(position);
+  if (isGlobal)
+    transform().SetPosition(position);
+  else
+    transform().SetLocalPosition(position);
 }
 
 Routine FadeAndMoveUp::Drift() {

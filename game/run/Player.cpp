@@ -18,8 +18,10 @@ void Player::Start() {
 void Player::Update() {
   if (Text* label = budgetText.Get()) {
     // Written into the label's own buffer, so a frame allocates nothing.
-    if (IsPlaying()) label->text.assign("$").append(NumberText::Write(A::LS().playerBudget).view());
-    else label->text.clear();
+    if (IsPlaying())
+      label->text.assign("$").append(NumberText::Write(A::LS().playerBudget).view());
+    else
+      label->text.clear();
   }
   if (IsDown()) mp = MP();
 }

@@ -17,9 +17,9 @@ class Player : public Character {
   int budget = 0;  // scene-set: the level's starting money
   engine::Ref<engine::Text> budgetText;
   const engine::Template* profitBubbleGO = nullptr;  // scene-set: the profit bubble
-  engine::AnimationCurve scaleAC;        // wobble: added to 1, times the label's scale
-  engine::AnimationCurve bubbleScaleAc;  // pop: times the bubble's scale
-  engine::AnimationCurve bubbleAlphaAC;  // fade: alpha of the bubble's labels and sprites
+  engine::AnimationCurve scaleAC;                    // wobble: added to 1, times the label's scale
+  engine::AnimationCurve bubbleScaleAc;              // pop: times the bubble's scale
+  engine::AnimationCurve bubbleAlphaAC;              // fade: alpha of the bubble's labels and sprites
 
   void Start() override;
   void Update() override;

@@ -3,6 +3,4 @@
 
 #include <cstdint>
 
-engine::Rng NewObjectRng() {
-  return engine::Rng(static_cast<uint32_t>(engine::Guid::NewGuid().HashCode()));
-}
+engine::Rng NewObjectRng() { return engine::Rng(static_cast<uint32_t>(engine::Guid::NewGuid().HashCode())); }

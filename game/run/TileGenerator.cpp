@@ -28,11 +28,16 @@ Vec3 EndPosition(TilePrefab& tile) {
 
 std::array<int, 3> TileGenerator::Entries(int segmentType) {
   switch (segmentType) {
-    case 3: return {1, 0, 1};
-    case 4: return {1, 2, 1};
-    case 5: return {1, 2, 2};
-    case 6: return {2, 2, 2};
-    default: return {0, 0, 0};
+    case 3:
+      return {1, 0, 1};
+    case 4:
+      return {1, 2, 1};
+    case 5:
+      return {1, 2, 2};
+    case 6:
+      return {2, 2, 2};
+    default:
+      return {0, 0, 0};
   }
 }
 
@@ -150,13 +155,27 @@ void TileGenerator::Sequence(TilePrefab& tile) {
   }
   std::array<int, 3> e = Entries(type);
   switch (counter) {
-    case 7: SequenceTile(tile, type, e[2], false); break;
-    case 6: SequenceTile(tile, type, e[1], false); break;
-    case 5: SequenceTile(tile, type, e[0], false); break;
-    case 4: tile.DeactivateAllFruit(2, type != 0 ? 2 : 0); break;
-    case 3: SequenceTile(tile, type, e[2], true); break;
-    case 2: SequenceTile(tile, type, e[1], true); break;
-    case 1: SequenceTile(tile, type, e[0], true); break;
+    case 7:
+      SequenceTile(tile, type, e[2], false);
+      break;
+    case 6:
+      SequenceTile(tile, type, e[1], false);
+      break;
+    case 5:
+      SequenceTile(tile, type, e[0], false);
+      break;
+    case 4:
+      tile.DeactivateAllFruit(2, type != 0 ? 2 : 0);
+      break;
+    case 3:
+      SequenceTile(tile, type, e[2], true);
+      break;
+    case 2:
+      SequenceTile(tile, type, e[1], true);
+      break;
+    case 1:
+      SequenceTile(tile, type, e[0], true);
+      break;
     default:
       queue.pop();
       tile.DeactivateAllFruit(1, !queue.empty() && queue.front() != 0 ? 1 : 0);

@@ -105,6 +105,6 @@ class CanvasController : public Singleton<CanvasController> {
   engine::Routine ResumeRoutine(float time);
   engine::Routine ReplayRoutine(float time);
 
-  LeaderBoardDatas hudRows_;  // the live board's rows, refilled every frame
+  LeaderBoardDatas hudRows_;         // the live board's rows, refilled every frame
   engine::Ref<TileGenerator> road_;  // the road whose progress the level bar shows
 };

@@ -21,8 +21,8 @@ class FlexibleUIType : public FlexibleUI {
   enum class UIType { Image, Text, Shadow, TextColor, TextFont };
 
   UIType type = UIType::Image;
-  int colorIdx = 0;  // at or beyond the palette's end: entry 0
-  int fontIdx = 0;   // at or beyond the font set's end: entry 0
+  int colorIdx = 0;      // at or beyond the palette's end: entry 0
+  int fontIdx = 0;       // at or beyond the font set's end: entry 0
   bool isAplha = false;  // texts keep their own alpha
 
   // A skin with an empty palette skips the colour parts, an empty font set the font parts.

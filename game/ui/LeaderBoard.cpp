@@ -119,8 +119,8 @@ void LeaderBoard::LeaderBoardUIDataActive(int idx, bool active, int place, const
   }
   // The texts are formatted again only when what they show changed (the HUD board is
   // refreshed every frame).
-  if (ui.shown.written && ui.shown.place == place && ui.shown.score == data.score &&
-      ui.shown.score2 == data.score2 && ui.shown.name == data.name)
+  if (ui.shown.written && ui.shown.place == place && ui.shown.score == data.score && ui.shown.score2 == data.score2 &&
+      ui.shown.name == data.name)
     return;
   if (Text* name = ui.nameTxt.Get()) name->text = data.Format(nameFormat, place);
   if (Text* score = ui.scoreTxt.Get()) score->text = data.Format(scoreFormat, place);

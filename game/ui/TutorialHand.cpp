@@ -11,7 +11,8 @@ using namespace engine;
 void TutorialHand::Start() { lis = Crv::CatmullRomSpline(points, smooth, spacing, true); }
 
 void TutorialHand::Update() {
-  if (Entity* hand = handTf.Get(); hand && !lis.empty()) hand->transform().SetPosition(tf().TransformPoint(GetPoint(dis)));
+  if (Entity* hand = handTf.Get(); hand && !lis.empty())
+    hand->transform().SetPosition(tf().TransformPoint(GetPoint(dis)));
   dis += DT() * speed;
 }
 

@@ -15,9 +15,9 @@
 
 class UIChange : public MB {
  public:
-  float alpha = 1;  // clamped to [0, 1] every frame
-  engine::Color color;   // the colour Color() looks for
-  engine::Color color2;  // the colour it puts in its place
+  float alpha = 1;                        // clamped to [0, 1] every frame
+  engine::Color color;                    // the colour Color() looks for
+  engine::Color color2;                   // the colour it puts in its place
   std::shared_ptr<engine::Font> font;     // for text widgets
   std::shared_ptr<engine::Font> tmpFont;  // for text meshes (rich labels)
 

@@ -15,10 +15,10 @@ ParseResult Parse(std::vector<const char*> args, Options& o) {
 
 TEST(Options, AcceptedFormsFillTheOptions) {
   Options o;
-  ParseResult r = Parse({"--headless", "--seed", "7", "--frames", "120", "--data-dir", "/tmp/x", "--screenshot",
-                         "a.png", "--at-frame", "0", "--width", "270", "--height", "480", "--scene", "Main",
-                         "--record-audio", "/tmp/s.f32"},
-                        o);
+  ParseResult r =
+      Parse({"--headless", "--seed", "7", "--frames", "120", "--data-dir", "/tmp/x", "--screenshot", "a.png",
+             "--at-frame", "0", "--width", "270", "--height", "480", "--scene", "Main", "--record-audio", "/tmp/s.f32"},
+            o);
   EXPECT_EQ(r.exitCode, -1);
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.seed, 7u);
@@ -44,10 +44,16 @@ TEST(Options, DefaultsWhenNothingIsGiven) {
 
 TEST(Options, MalformedOrUnknownOptionsExitWithUsage) {
   const std::vector<std::vector<const char*>> cases = {
-      {"--frames", "x"},          {"--frames", "-3"},      {"--bogus"},
-      {"--seed"},                 {"--screenshot", "a.png"},  // needs --at-frame
-      {"--at-frame", "3"},        {"--width", "10"},       {"--levels", "0"},
-      {"--script", "/nonexistent/file.script"},            {"stray"},
+      {"--frames", "x"},
+      {"--frames", "-3"},
+      {"--bogus"},
+      {"--seed"},
+      {"--screenshot", "a.png"},  // needs --at-frame
+      {"--at-frame", "3"},
+      {"--width", "10"},
+      {"--levels", "0"},
+      {"--script", "/nonexistent/file.script"},
+      {"stray"},
       {"--record-audio"},
   };
   for (auto& args : cases) {

@@ -32,8 +32,8 @@ TEST(AutoplayOptions, UnknownStyleOrAScriptBesideItIsAUsageError) {
   TempDir dir;
   std::string script = (dir / "a.script").string();
   std::ofstream(script) << "0 end\n";
-  for (std::vector<const char*> args : {std::vector<const char*>{"--autoplay=wild"},
-                                        {"--autoplay", "--script", script.c_str()}}) {
+  for (std::vector<const char*> args :
+       {std::vector<const char*>{"--autoplay=wild"}, {"--autoplay", "--script", script.c_str()}}) {
     Options o;
     EXPECT_EQ(Parse(args, o), 2) << args[0];
   }

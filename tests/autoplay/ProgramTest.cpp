@@ -37,7 +37,8 @@ Played Play(const std::string& style, int levels, int seed) {
   int status = std::system(cmd.c_str());
   p.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(dir / "out");
-  const std::regex level(R"(^level \d+: budget -?\d+ -> -?\d+, profit (-?\d+), bought \d+, sold \d+, (completed|game over)$)");
+  const std::regex level(
+      R"(^level \d+: budget -?\d+ -> -?\d+, profit (-?\d+), bought \d+, sold \d+, (completed|game over)$)");
   for (std::string line; std::getline(in, line);) {
     p.lines.push_back(line);
     std::smatch m;

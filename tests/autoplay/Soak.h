@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <streambuf>
 #include <vector>
 
@@ -27,11 +27,11 @@ struct SceneCounts {
 
 struct LevelSample {
   SceneCounts counts;
-  int reachable = 0;               // entities found through the hierarchy, inactive ones too
-  int survivors = 0;               // entities also alive at the previous level's start
-  uint64_t survivorsHash = 0;      // of their ids, in order
+  int reachable = 0;           // entities found through the hierarchy, inactive ones too
+  int survivors = 0;           // entities also alive at the previous level's start
+  uint64_t survivorsHash = 0;  // of their ids, in order
   long residentKb = 0;
-  int framesSinceLastEnd = -1;     // from the previous level's end to this one's start
+  int framesSinceLastEnd = -1;  // from the previous level's end to this one's start
 };
 
 struct SoakRun {

@@ -9,8 +9,8 @@ TEST(WalkerWatch, LearnsEachWalkersDriftAsTheRoadMoves) {
   w.Update(SightBuilder().Walker(-6, 21));
   Sight now = SightBuilder().Walker(-5.8f, 20);  // 0.2 sideways for every unit closer
   w.Update(now);
-  w.Update(now);  // the road stopped: nothing to learn, the drift stays
-  EXPECT_TRUE(w.Blocked(now, -1.5f));   // it will be at -1.8 when it arrives
+  w.Update(now);                       // the road stopped: nothing to learn, the drift stays
+  EXPECT_TRUE(w.Blocked(now, -1.5f));  // it will be at -1.8 when it arrives
   EXPECT_FALSE(w.Blocked(now, 1.5f));
   EXPECT_EQ(w.SafeLane(now, -1.5f), 0.0f);  // -0.75 would still meet it
 }
@@ -28,7 +28,7 @@ TEST(WalkerWatch, NeverCrossesTheWayOfAWalkerAboutToArrive) {
   WalkerWatch w;
   Sight s = SightBuilder(1, 100, -1.5f).Walker(0, 2);
   w.Update(s);
-  EXPECT_TRUE(w.Blocked(s, 1.5f));     // would run through it
-  EXPECT_FALSE(w.Blocked(s, -1.5f));   // staying put is safe
+  EXPECT_TRUE(w.Blocked(s, 1.5f));    // would run through it
+  EXPECT_FALSE(w.Blocked(s, -1.5f));  // staying put is safe
   EXPECT_EQ(w.SafeLane(s, 1.5f), -1.5f);
 }

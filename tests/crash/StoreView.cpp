@@ -15,17 +15,20 @@ struct KeyKind {
 
 // The eleven saved-data keys and the once-per-installation flag.
 constexpr KeyKind kKeyKinds[] = {
-    {"IsWin", kInt, true},          {"Score", kFloat, false},   {"Best", kFloat, false},
-    {"Level", kInt, false},         {"Diamond", kInt, false},   {"Coin", kInt, false},
-    {"PlayerName", kText, false},   {"IsVibration", kInt, true}, {"PlayerSkinIdx", kInt, false},
-    {"LevelIdx", kInt, false},      {"Balance", kInt, false},   {"LevelZero", kInt, true},
+    {"IsWin", kInt, true},        {"Score", kFloat, false},    {"Best", kFloat, false},
+    {"Level", kInt, false},       {"Diamond", kInt, false},    {"Coin", kInt, false},
+    {"PlayerName", kText, false}, {"IsVibration", kInt, true}, {"PlayerSkinIdx", kInt, false},
+    {"LevelIdx", kInt, false},    {"Balance", kInt, false},    {"LevelZero", kInt, true},
 };
 
 const char* SqliteType(int kind) {
   switch (kind) {
-    case kInt: return "integer";
-    case kFloat: return "real";
-    default: return "text";
+    case kInt:
+      return "integer";
+    case kFloat:
+      return "real";
+    default:
+      return "text";
   }
 }
 
@@ -44,7 +47,8 @@ void ReadRows(sqlite3* db, StoreView& view) {
     return;
   }
   int rc;
-  while ((rc = sqlite3_step(s)) == SQLITE_ROW) view.rows[Text(s, 0)] = {sqlite3_column_int(s, 1), Text(s, 2), Text(s, 3)};
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+    view.rows[Text(s, 0)] = {sqlite3_column_int(s, 1), Text(s, 2), Text(s, 3)};
   if (rc != SQLITE_DONE) view.damage.push_back(std::string("reading rows stopped: ") + sqlite3_errmsg(db));
   sqlite3_finalize(s);
 }

@@ -54,7 +54,8 @@ std::string StoredValues(const fs::path& store) {
   sqlite3_stmt* rows = nullptr;
   sqlite3_prepare_v2(db, "SELECT key, kind, quote(value) FROM prefs ORDER BY key", -1, &rows, nullptr);
   while (rows && sqlite3_step(rows) == SQLITE_ROW)
-    for (int c = 0; c < 3; ++c) out += reinterpret_cast<const char*>(sqlite3_column_text(rows, c)) + std::string(c < 2 ? " " : "\n");
+    for (int c = 0; c < 3; ++c)
+      out += reinterpret_cast<const char*>(sqlite3_column_text(rows, c)) + std::string(c < 2 ? " " : "\n");
   sqlite3_finalize(rows);
   sqlite3_close(db);
   return out;

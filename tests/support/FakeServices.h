@@ -142,8 +142,8 @@ class RecordingSocialSdk final : public engine::SocialSdk {
 
 class RecordingHaptics final : public engine::Haptics {
  public:
-  std::vector<long> vibrations;               // milliseconds of each Vibrate
-  std::vector<std::vector<long>> patterns;    // each VibratePattern
+  std::vector<long> vibrations;             // milliseconds of each Vibrate
+  std::vector<std::vector<long>> patterns;  // each VibratePattern
   void Vibrate(long milliseconds) override { vibrations.push_back(milliseconds); }
   void VibratePattern(const std::vector<long>& pattern) override { patterns.push_back(pattern); }
 };

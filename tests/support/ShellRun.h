@@ -12,7 +12,7 @@
 #include <vector>
 
 struct ShellResult {
-  int exitCode = -1;  // -1 when the command could not start or ended on a signal
+  int exitCode = -1;   // -1 when the command could not start or ended on a signal
   std::string output;  // what it wrote to standard output (add "2>&1" for stderr too)
 };
 

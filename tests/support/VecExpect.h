@@ -17,7 +17,7 @@ inline void ExpectNear(engine::Vec3 got, engine::Vec3 want, float tol = 1e-4f) {
 inline ::testing::AssertionResult Near(engine::Vec3 got, engine::Vec3 want, float tol = 1e-4f) {
   for (int i = 0; i < 3; ++i)
     if (!(std::fabs(got[i] - want[i]) <= tol))
-      return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ", " << got.z << ") is not within " << tol
-                                           << " of (" << want.x << ", " << want.y << ", " << want.z << ")";
+      return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ", " << got.z << ") is not within "
+                                           << tol << " of (" << want.x << ", " << want.y << ", " << want.z << ")";
   return ::testing::AssertionSuccess();
 }

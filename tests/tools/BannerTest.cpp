@@ -49,7 +49,8 @@ TEST(BannerFont, HoldsTheGlyphsInBlockCharacters) {
 TEST(BannerFont, LettersThatLookDifferentHaveDifferentGlyphs) {
   const BannerFont::Font& f = BannerFont::Get();
   std::set<std::u32string> seen;
-  for (char32_t ch : std::u32string(U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789БГДЖЗИЛПУФЦЧШЩЪЫЬЭЮЯӨ")) {
+  for (char32_t ch :
+       std::u32string(U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789БГДЖЗИЛПУФЦЧШЩЪЫЬЭЮЯӨ")) {
     std::u32string all;
     for (int r = 0; r < 5; ++r) all += Glyph(f, ch, r);
     EXPECT_TRUE(seen.insert(all).second) << "a duplicate glyph for " << int(ch);

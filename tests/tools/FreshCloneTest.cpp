@@ -1,7 +1,6 @@
 // marketroad-dev setup, then generate, in a fresh clone of the repository leave it clean:
 // the committed generated sources and caches are what the generators write.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>

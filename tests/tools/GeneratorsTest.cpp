@@ -24,14 +24,23 @@ fs::path Source() { return std::getenv("MR_SOURCE_DIR"); }
 
 // Every file a generator writes or caches, relative to the root.
 const char* const kOutputs[] = {
-    "toolkit/extensions/ExtensionEntityRb.h", "toolkit/extensions/ExtensionEntityRb.cpp",
-    "toolkit/extensions/ExtensionEntityTf.h", "toolkit/extensions/ExtensionEntityTf.cpp",
-    "toolkit/extensions/ExtensionComponent.h", "toolkit/extensions/ExtensionCollision.h",
-    "toolkit/extensions/ExtensionCollision2D.h", "game/ExtensionEnum.h",
-    "toolkit/vector_color_quaternion/V2.h", "toolkit/vector_color_quaternion/V2I.h",
-    "toolkit/vector_color_quaternion/V3.h", "toolkit/vector_color_quaternion/V3I.h",
-    "toolkit/vector_color_quaternion/V4.h", "tools/editor/EditorMenuItem.h",
-    "toolkit/data/ExtensionEntity", "toolkit/data/ExtensionEntityRb", "toolkit/data/ExtensionEnum",
+    "toolkit/extensions/ExtensionEntityRb.h",
+    "toolkit/extensions/ExtensionEntityRb.cpp",
+    "toolkit/extensions/ExtensionEntityTf.h",
+    "toolkit/extensions/ExtensionEntityTf.cpp",
+    "toolkit/extensions/ExtensionComponent.h",
+    "toolkit/extensions/ExtensionCollision.h",
+    "toolkit/extensions/ExtensionCollision2D.h",
+    "game/ExtensionEnum.h",
+    "toolkit/vector_color_quaternion/V2.h",
+    "toolkit/vector_color_quaternion/V2I.h",
+    "toolkit/vector_color_quaternion/V3.h",
+    "toolkit/vector_color_quaternion/V3I.h",
+    "toolkit/vector_color_quaternion/V4.h",
+    "tools/editor/EditorMenuItem.h",
+    "toolkit/data/ExtensionEntity",
+    "toolkit/data/ExtensionEntityRb",
+    "toolkit/data/ExtensionEnum",
 };
 
 std::string Committed(const char* rel) {
@@ -98,11 +107,12 @@ TEST(Generators, ARigidBodyChangeRegeneratesItsSectionAndTheForwardingFamilies) 
                        "// Puts the body to sleep.\nvoid RbSleep(engine::Entity& go, float s);"));
   EXPECT_TRUE(tree.Has("toolkit/extensions/ExtensionEntityRb.cpp",
                        "if (engine::Rigidbody* rb = Rb(go)) ExtensionRigidbody::Sleep(*rb, s);"));
-  for (auto [file, receiver] : {std::pair{"ExtensionComponent.h", "engine::Component"}, {"ExtensionCollision.h", "Collision"},
+  for (auto [file, receiver] : {std::pair{"ExtensionComponent.h", "engine::Component"},
+                                {"ExtensionCollision.h", "Collision"},
                                 {"ExtensionCollision2D.h", "Collision2D"}})
-    EXPECT_TRUE(tree.Has((std::string("toolkit/extensions/") + file).c_str(),
-                         "inline void RbSleep(const " + std::string(receiver) +
-                             "& a, float s) { ExtensionEntity::RbSleep(Go(a), s); }"))
+    EXPECT_TRUE(tree.Has(
+        (std::string("toolkit/extensions/") + file).c_str(),
+        "inline void RbSleep(const " + std::string(receiver) + "& a, float s) { ExtensionEntity::RbSleep(Go(a), s); }"))
         << file;
   EXPECT_EQ(IO::ReadFile("toolkit/data/ExtensionEntityRb"), rb);
 
@@ -153,7 +163,7 @@ TEST(Generators, TheTransformSectionHasEightBlocksOfDocumentedOperations) {
     }
     previous = line;
   }
-  const std::vector<std::string> full = {"P", "P", "P", "PX", "PY", "PZ", "PXy", "PXz", "PYz",
+  const std::vector<std::string> full = {"P",  "P",  "P",   "PX",  "PY",  "PZ",   "PXy",  "PXz", "PYz",
                                          "PD", "PD", "PDx", "PDy", "PDz", "PDxy", "PDxz", "PDyz"};
   auto withPrefix = [](const std::vector<std::string>& ops, const std::string& prefix) {
     std::vector<std::string> out;

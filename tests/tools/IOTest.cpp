@@ -15,8 +15,9 @@ TEST(IOPaths, WritesLeavingTheRootAreRefusedWithAClearLine) {
   TempRoot root;
   fs::create_directories(root.dir / "inner");
   fs::create_symlink(fs::temp_directory_path(), root.dir / "inner" / "out");
-  for (const std::string& path : std::vector<std::string>{"../escape.txt", "inner/../../escape.txt", "inner/out/escape.txt",
-                           (root.dir.parent_path() / "escape.txt").string()}) {
+  for (const std::string& path :
+       std::vector<std::string>{"../escape.txt", "inner/../../escape.txt", "inner/out/escape.txt",
+                                (root.dir.parent_path() / "escape.txt").string()}) {
     SCOPED_TRACE(path);
     root.logs.clear();
     EXPECT_FALSE(IO::CrtFile(path, "x"));

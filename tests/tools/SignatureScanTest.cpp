@@ -24,17 +24,22 @@ TEST(SignatureScan, ForwardersCallTheSameOperationOnTheTarget) {
       {"void Scale(engine::Entity& go, float s);",
        "inline void Scale(const NAME& a, float s) { ExtensionEntity::Scale(Go(a), s); }"},
       {"void ChildHide(engine::Entity& go, const std::vector<int>& childs);",
-       "inline void ChildHide(const NAME& a, const std::vector<int>& childs) { ExtensionEntity::ChildHide(Go(a), childs); }"},
+       "inline void ChildHide(const NAME& a, const std::vector<int>& childs) { ExtensionEntity::ChildHide(Go(a), "
+       "childs); }"},
       {"void Pick(engine::Entity& go, [[maybe_unused]] std::initializer_list<int> childs);",
-       "inline void Pick(const NAME& a, [[maybe_unused]] std::initializer_list<int> childs) { ExtensionEntity::Pick(Go(a), childs); }"},
+       "inline void Pick(const NAME& a, [[maybe_unused]] std::initializer_list<int> childs) { "
+       "ExtensionEntity::Pick(Go(a), childs); }"},
       {"engine::Vec3 TfDir(engine::Entity& go, float x, float y, float z);",
-       "inline engine::Vec3 TfDir(const NAME& a, float x, float y, float z) { return ExtensionEntity::TfDir(Go(a), x, y, z); }"},
+       "inline engine::Vec3 TfDir(const NAME& a, float x, float y, float z) { return ExtensionEntity::TfDir(Go(a), x, "
+       "y, z); }"},
       {"void TfRot(engine::Entity& go, engine::Vec3 rot, engine::Space space = engine::Space::Self);",
-       "inline void TfRot(const NAME& a, engine::Vec3 rot, engine::Space space = engine::Space::Self) { ExtensionEntity::TfRot(Go(a), rot, space); }"},
+       "inline void TfRot(const NAME& a, engine::Vec3 rot, engine::Space space = engine::Space::Self) { "
+       "ExtensionEntity::TfRot(Go(a), rot, space); }"},
       {"template <class T> std::vector<T*> Gcs(engine::Entity& go);",
        "template <class T> std::vector<T*> Gcs(const NAME& a) { return ExtensionEntity::Gcs<T>(Go(a)); }"},
       {"std::map<int, float> Table(engine::Entity& go, std::pair<int, int> range);",
-       "inline std::map<int, float> Table(const NAME& a, std::pair<int, int> range) { return ExtensionEntity::Table(Go(a), range); }"},
+       "inline std::map<int, float> Table(const NAME& a, std::pair<int, int> range) { return "
+       "ExtensionEntity::Table(Go(a), range); }"},
   };
   for (const Case& c : cases) EXPECT_EQ(ForwardLine(c.decl), c.forwarder) << c.decl;
 }

@@ -150,6 +150,6 @@ engine::Color UiCol(engine::Entity& go, engine::Color col);
 }  // namespace ExtensionEntity
 // clang-format on
 
-#include "toolkit/extensions/ExtensionEntityTemplates.h"
 #include "toolkit/extensions/ExtensionEntityRb.h"
+#include "toolkit/extensions/ExtensionEntityTemplates.h"
 #include "toolkit/extensions/ExtensionEntityTf.h"

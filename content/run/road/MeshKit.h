@@ -34,6 +34,7 @@ class MeshKit {
 const std::shared_ptr<engine::Material>& PaintMaterial();
 // A new entity drawing `mesh` with `material` (PaintMaterial when null).
 engine::Entity& AddModel(engine::World& world, const std::string& name, engine::Transform* parent,
-                         std::shared_ptr<engine::Mesh> mesh, const std::shared_ptr<engine::Material>& material = nullptr);
+                         std::shared_ptr<engine::Mesh> mesh,
+                         const std::shared_ptr<engine::Material>& material = nullptr);
 
 }  // namespace road

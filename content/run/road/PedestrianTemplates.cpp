@@ -27,7 +27,8 @@ std::shared_ptr<Mesh> WalkerMesh(const WalkerLook& look) {
   MeshKit kit;
   for (float x : {-0.13f, 0.13f}) kit.Cone(6, 0.1f, 0.12f, 0.8f, Tf({x, -1.6f, 0}), look.trousers);
   kit.Cone(8, 0.3f, 0.24f, 0.75f, Tf({0, -0.85f, 0}), look.shirt);
-  for (float x : {-0.33f, 0.33f}) kit.Cone(5, 0.07f, 0.08f, 0.62f, Tf({x, -0.9f, 0}, Vec3{0, 0, x > 0 ? 8.0f : -8.0f}), look.shirt);
+  for (float x : {-0.33f, 0.33f})
+    kit.Cone(5, 0.07f, 0.08f, 0.62f, Tf({x, -0.9f, 0}, Vec3{0, 0, x > 0 ? 8.0f : -8.0f}), look.shirt);
   kit.Ball(1, 0.22f, Tf({0, -0.25f, 0}), Col::peachPuff);
   kit.Ball(1, 0.23f, Tf({0, -0.17f, 0.05f}, Vec3{}, {1, 0.8f, 1}), look.hair);
   for (float x : {-0.08f, 0.08f}) kit.Box({0.05f, 0.05f, 0.03f}, Tf({x, -0.25f, -0.21f}), Col::black);

@@ -76,7 +76,9 @@ Entity& BuildStall(World& world, const StallLook& look, StallMeshes& meshes) {
   stall.AddComponent<Languu>();
 
   Entity& meshCont = AddModel(world, "MeshCont", &stall.transform(), meshes.stall);
-  AddModel(world, "girlstand Variant", &meshCont.transform(), meshes.seller).transform().SetLocalPosition({0.85f, 0, 0});
+  AddModel(world, "girlstand Variant", &meshCont.transform(), meshes.seller)
+      .transform()
+      .SetLocalPosition({0.85f, 0, 0});
   int n = 0;
   for (float z : {-1.0f, 0.0f, 1.0f})
     for (float x : {-0.28f, 0.2f}) {

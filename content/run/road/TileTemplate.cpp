@@ -31,7 +31,8 @@ constexpr float kVergeOuter = 40.0f;
 std::shared_ptr<Mesh> SurfaceMesh() {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "RoadSurface";
-  mesh->vertices = {{-kHalf, 0, -kLength / 2}, {-kHalf, 0, kLength / 2}, {kHalf, 0, kLength / 2}, {kHalf, 0, -kLength / 2}};
+  mesh->vertices = {
+      {-kHalf, 0, -kLength / 2}, {-kHalf, 0, kLength / 2}, {kHalf, 0, kLength / 2}, {kHalf, 0, -kLength / 2}};
   mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   mesh->normals = {Vec3::Up(), Vec3::Up(), Vec3::Up(), Vec3::Up()};
   mesh->triangles = {0, 1, 3, 3, 1, 2};
@@ -114,7 +115,8 @@ void AddSpawnPoints(World& world, TilePrefab& tile) {
   const float x = tuning::kTraderSideX;
   // Side 0 on the right (+x), side 1 on the left; entries 2 and 5 are never filled.
   const Vec3 places[6] = {{x, 0, 2.6f}, {x, 0, 7.2f}, {x, 0, 4.9f}, {-x, 0, 2.6f}, {-x, 0, 7.2f}, {-x, 0, 4.9f}};
-  for (int i = 0; i < 6; ++i) tile.spawnPositions.push_back(&Point(world, "SpawnPos" + std::to_string(i), tile.transform(), places[i]));
+  for (int i = 0; i < 6; ++i)
+    tile.spawnPositions.push_back(&Point(world, "SpawnPos" + std::to_string(i), tile.transform(), places[i]));
   // Each walks toward the road's centre along its own backward axis.
   const float walkX = tuning::kPedestrianStartX;
   tile.pedestrianSpawnPos.push_back(&Point(world, "PedestrianPos0", tile.transform(), {walkX, 0, 3.8f}, {0, 90, 0}));

@@ -22,9 +22,12 @@ namespace {
 
 FigureLook LookOf(BuyerLook look) {
   switch (look) {
-    case BuyerLook::Chef: return {Col::peachPuff, Col::white, Col::dimGray, Col::black, Col::white, true};
-    case BuyerLook::Granny: return {Col::wheat, Col::mediumOrchid, Col::slateBlue, Col::saddleBrown, Col::lightGray, false};
-    case BuyerLook::Grocer: break;
+    case BuyerLook::Chef:
+      return {Col::peachPuff, Col::white, Col::dimGray, Col::black, Col::white, true};
+    case BuyerLook::Granny:
+      return {Col::wheat, Col::mediumOrchid, Col::slateBlue, Col::saddleBrown, Col::lightGray, false};
+    case BuyerLook::Grocer:
+      break;
   }
   return {Col::sandyBrown, Col::seaGreen, Col::navy, Col::saddleBrown, Col::orangeRed, true};
 }

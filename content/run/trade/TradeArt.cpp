@@ -16,10 +16,18 @@ namespace {
 std::shared_ptr<Mesh> MakeShape(Shape shape) {
   auto mesh = std::make_shared<Mesh>();
   switch (shape) {
-    case Shape::Box: Msh::Box(*mesh, {1, 1, 1}); break;
-    case Shape::Ball: Msh::IcoSphere(*mesh, 1, 0.5f); break;
-    case Shape::Cylinder: Msh::Cone(*mesh, 10, 0.5f, 0.5f, 1, false); break;
-    case Shape::Cone: Msh::Cone(*mesh, 10, 0.5f, 0.02f, 1, false); break;
+    case Shape::Box:
+      Msh::Box(*mesh, {1, 1, 1});
+      break;
+    case Shape::Ball:
+      Msh::IcoSphere(*mesh, 1, 0.5f);
+      break;
+    case Shape::Cylinder:
+      Msh::Cone(*mesh, 10, 0.5f, 0.5f, 1, false);
+      break;
+    case Shape::Cone:
+      Msh::Cone(*mesh, 10, 0.5f, 0.02f, 1, false);
+      break;
   }
   return mesh;
 }
@@ -45,7 +53,8 @@ const std::shared_ptr<Material>& Paint(Color color) {
 std::shared_ptr<Sprite> WhiteShape(int width, int height, float (*coverage)(float x, float y, int w, int h)) {
   auto texture = std::make_shared<Texture2D>(width, height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) texture->SetPixel(x, y, Color(1, 1, 1, coverage(x + 0.5f, y + 0.5f, width, height)));
+    for (int x = 0; x < width; ++x)
+      texture->SetPixel(x, y, Color(1, 1, 1, coverage(x + 0.5f, y + 0.5f, width, height)));
   texture->Apply();
   return Sprite::Create(texture, Rect(0, 0, float(width), float(height)), {0.5f, 0.5f}, 64);
 }

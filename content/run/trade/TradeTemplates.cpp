@@ -10,9 +10,12 @@ using namespace engine;
 
 void RegisterTradeTemplates() {
   const std::string folder = trade::kBuyerFolder;
-  Templates::Register(folder + "/Grocer", [](World& w) -> Entity& { return trade::BuildBuyer(w, trade::BuyerLook::Grocer); });
-  Templates::Register(folder + "/Chef", [](World& w) -> Entity& { return trade::BuildBuyer(w, trade::BuyerLook::Chef); });
-  Templates::Register(folder + "/Granny", [](World& w) -> Entity& { return trade::BuildBuyer(w, trade::BuyerLook::Granny); });
+  Templates::Register(folder + "/Grocer",
+                      [](World& w) -> Entity& { return trade::BuildBuyer(w, trade::BuyerLook::Grocer); });
+  Templates::Register(folder + "/Chef",
+                      [](World& w) -> Entity& { return trade::BuildBuyer(w, trade::BuyerLook::Chef); });
+  Templates::Register(folder + "/Granny",
+                      [](World& w) -> Entity& { return trade::BuildBuyer(w, trade::BuyerLook::Granny); });
   Templates::Register(trade::kWantedFruitPath, trade::BuildWantedFruit);
   Templates::Register(trade::kDollarPath, trade::BuildMoneyItem);
   Templates::Register(trade::kProfitBubblePath, trade::BuildProfitBubble);

@@ -5,8 +5,8 @@
 
 namespace engine::gl {
 
-void NoteContextMade();  // a new context is current
-void NoteContextLost();  // the current context is about to be destroyed
+void NoteContextMade();       // a new context is current
+void NoteContextLost();       // the current context is about to be destroyed
 uint64_t CurrentContextId();  // 0 when none is alive
 
 }  // namespace engine::gl

@@ -14,7 +14,6 @@ namespace engine::gl {
 
 namespace {
 
-
 void SetInstanceAttributes(size_t byteOffset) {
   const GLsizei stride = sizeof(Instance);
   for (int i = 0; i < 4; ++i) {
@@ -195,8 +194,10 @@ bool Renderer::ApplyState(const DrawState& s) {
   } else {
     glDisable(GL_BLEND);
   }
-  if (s.cull) glEnable(GL_CULL_FACE);
-  else glDisable(GL_CULL_FACE);
+  if (s.cull)
+    glEnable(GL_CULL_FACE);
+  else
+    glDisable(GL_CULL_FACE);
   bool textured = s.texture && s.texture != Texture2D::White();
   Variant* v = Use(s.lit, textured, s.mode == RenderMode::Cutout);
   if (!v) return false;
@@ -249,7 +250,8 @@ void Renderer::DrawOverlay(const DrawList2D& list, int width, int height) {
   for (const Batch2D& b : list.batches) {
     if (b.clip.width > 0 && b.clip.height > 0) {
       glEnable(GL_SCISSOR_TEST);
-      glScissor(GLint(b.clip.x), GLint(b.clip.y), GLsizei(std::lround(b.clip.width)), GLsizei(std::lround(b.clip.height)));
+      glScissor(GLint(b.clip.x), GLint(b.clip.y), GLsizei(std::lround(b.clip.width)),
+                GLsizei(std::lround(b.clip.height)));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }

@@ -22,7 +22,7 @@ class MeshCache {
   // The mesh's VAO with its vertex attributes (locations 0-3) set; instance attributes
   // are pointed by the caller. Null for an empty mesh.
   const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh);
-  void Sweep();  // drops copies of meshes that no longer exist
+  void Sweep();   // drops copies of meshes that no longer exist
   void Forget();  // context lost: drop the ids without deleting them
 
  private:

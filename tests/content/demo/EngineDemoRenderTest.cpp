@@ -21,7 +21,9 @@ using namespace engine;
 
 namespace {
 
-int Channel(Color c, int i) { return int(ToColor32(c).r * (i == 0) + ToColor32(c).g * (i == 1) + ToColor32(c).b * (i == 2)); }
+int Channel(Color c, int i) {
+  return int(ToColor32(c).r * (i == 0) + ToColor32(c).g * (i == 1) + ToColor32(c).b * (i == 2));
+}
 int Channel(Color32 c, int i) { return i == 0 ? c.r : (i == 1 ? c.g : c.b); }
 
 class EngineDemoRender : public ::testing::Test {

@@ -51,9 +51,9 @@ TEST(AnimationCurve, MultiSegmentCurvePicksTheRightSegment) {
   c.AddKey(1, 4);
   ASSERT_EQ(c.length(), 3);
   EXPECT_FLOAT_EQ(c.keys()[1].time, 1);
-  EXPECT_NEAR(c.Evaluate(0.5f), 2, 1e-5f);   // smoothstep 0 -> 4
-  EXPECT_NEAR(c.Evaluate(1.5f), 7, 1e-5f);   // smoothstep 4 -> 10
-  EXPECT_EQ(c.AddKey(1, 99), -1);            // a second key at the same time is refused
+  EXPECT_NEAR(c.Evaluate(0.5f), 2, 1e-5f);  // smoothstep 0 -> 4
+  EXPECT_NEAR(c.Evaluate(1.5f), 7, 1e-5f);  // smoothstep 4 -> 10
+  EXPECT_EQ(c.AddKey(1, 99), -1);           // a second key at the same time is refused
   EXPECT_NEAR(c.Evaluate(1), 4, 1e-6f);
 }
 

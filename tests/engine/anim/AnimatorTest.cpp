@@ -82,7 +82,10 @@ TEST_F(AnimatorFixture, BoolsDefaultFalseAndTriggerTransitions) {
   EXPECT_FALSE(anim.GetBool("isFinished"));
   EXPECT_FALSE(anim.GetBool("neverSet"));
 
-  struct Step { bool value; const char* stateAfter; };
+  struct Step {
+    bool value;
+    const char* stateAfter;
+  };
   anim.Play("Run");
   const Step steps[] = {{true, "Dance"}, {true, "Dance"}, {false, "Run"}, {false, "Run"}, {true, "Dance"}};
   for (const Step& s : steps) {

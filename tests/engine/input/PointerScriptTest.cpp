@@ -80,10 +80,13 @@ TEST(PointerScript, FeedsEachFrameItsEventsAndReportsEnd) {
     bool down, held, up, ended;
     float mouseX;
   };
-  const Expect frames[] = {{false, false, false, false, 0},  {true, false, true, false, 0},
-                           {false, false, false, false, 0}, {true, true, false, false, 0},
+  const Expect frames[] = {{false, false, false, false, 0},
+                           {true, false, true, false, 0},
+                           {false, false, false, false, 0},
+                           {true, true, false, false, 0},
                            {false, true, false, false, 20 * Input::kMouseAxisScale},
-                           {false, true, false, false, 0},   {false, true, false, true, 0}};
+                           {false, true, false, false, 0},
+                           {false, true, false, true, 0}};
   for (int f = 0; f < 7; ++f) {
     Input::BeginFrame(1 / 60.0f);
     bool ended = FeedScriptFrame(s, cursor, f);

@@ -1,7 +1,7 @@
 // Rigid bodies: gravity, frozen axes, explosion pushes, run-time bodies, kinematic
 // moves and sleep, checked on the real simulation.
-#include "engine/physics/Explosion.h"
 #include "PhysicsFixture.h"
+#include "engine/physics/Explosion.h"
 
 namespace engine::testing {
 namespace {
@@ -68,11 +68,15 @@ TEST_P(FrozenAxes, StayPutUnderGravityAndForces) {
   }
   Vec3 p = e.transform().position();
   for (int axis = 0; axis < 3; ++axis) {
-    if (c.frozenPosition[axis] == 1) EXPECT_EQ(p[axis], p0[axis]) << "axis " << axis;
-    else EXPECT_NE(p[axis], p0[axis]) << "axis " << axis;
+    if (c.frozenPosition[axis] == 1)
+      EXPECT_EQ(p[axis], p0[axis]) << "axis " << axis;
+    else
+      EXPECT_NE(p[axis], p0[axis]) << "axis " << axis;
   }
-  if (c.rotationFrozen) EXPECT_EQ(e.transform().rotation(), r0);
-  else EXPECT_FALSE(e.transform().rotation() == r0);
+  if (c.rotationFrozen)
+    EXPECT_EQ(e.transform().rotation(), r0);
+  else
+    EXPECT_FALSE(e.transform().rotation() == r0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, FrozenAxes, ::testing::ValuesIn(kFreezes),

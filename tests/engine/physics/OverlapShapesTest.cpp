@@ -40,8 +40,10 @@ TEST_P(OverlapShapes, EnterFollowsTheTrueShapes) {
   Listen(trigger);
   Entity& visitor = Make("Visitor", c.position);
   visitor.transform().SetEulerAngles(c.visitorTurn);
-  if (c.sphereVisitor) AddSphere(visitor, 0.5f, false);
-  else AddBox(visitor, {1, 1, 1}, false);
+  if (c.sphereVisitor)
+    AddSphere(visitor, 0.5f, false);
+  else
+    AddBox(visitor, {1, 1, 1}, false);
   AddBody(visitor, true);
   std::vector<std::string> heard = Step();
   bool entered = std::find(heard.begin(), heard.end(), "Trigger enter Visitor") != heard.end();

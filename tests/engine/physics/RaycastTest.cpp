@@ -29,12 +29,8 @@ TEST_F(Raycasts, NearestHitWithinLimitsAndMask) {
     bool triggers;
     const char* want;
   } cases[] = {
-      {1000, kAllLayers, true, "gate@45"},
-      {1000, kAllLayers, false, "crate@95"},
-      {1000, ~(1u << 2), true, "crate@95"},
-      {9, ~(1u << 2), true, "none"},
-      {1000, 1u << 2, true, "gate@45"},
-      {1000, 1u << 5, true, "none"},
+      {1000, kAllLayers, true, "gate@45"}, {1000, kAllLayers, false, "crate@95"}, {1000, ~(1u << 2), true, "crate@95"},
+      {9, ~(1u << 2), true, "none"},       {1000, 1u << 2, true, "gate@45"},      {1000, 1u << 5, true, "none"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Hit(c.maxDistance, c.mask, c.triggers), c.want) << c.maxDistance << " " << c.mask << " " << c.triggers;

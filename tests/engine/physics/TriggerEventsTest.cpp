@@ -59,9 +59,12 @@ TEST_P(TriggerCrossing, EnterStayExitOnTheStepsOfOverlap) {
     place(n);
     Lines got = Step();
     Lines want;
-    if (n == 13) want = {"box enter mover", "mover enter box"};
-    else if (n > 13 && n < 28) want = {"box stay mover", "mover stay box"};
-    else if (n == 28) want = {"box exit mover", "mover exit box"};
+    if (n == 13)
+      want = {"box enter mover", "mover enter box"};
+    else if (n > 13 && n < 28)
+      want = {"box stay mover", "mover stay box"};
+    else if (n == 28)
+      want = {"box exit mover", "mover exit box"};
     ASSERT_EQ(got, want) << "step " << n;
   }
 }

@@ -32,12 +32,8 @@ TEST_F(CameraTest, ProjectsCentreCornersAndPointsBehind) {
   };
   // fov 90: at depth d the view spans ±d vertically and ±d·aspect horizontally.
   const Case cases[] = {
-      {{0, 0, 10}, {0.5f, 0.5f, 10}},
-      {{10 * aspect, 10, 10}, {1, 1, 10}},
-      {{-10 * aspect, -10, 10}, {0, 0, 10}},
-      {{-5 * aspect, 5, 5}, {0, 1, 5}},
-      {{0, 5, 10}, {0.5f, 0.75f, 10}},
-      {{0, 0, -4}, {0.5f, 0.5f, -4}},
+      {{0, 0, 10}, {0.5f, 0.5f, 10}},   {{10 * aspect, 10, 10}, {1, 1, 10}}, {{-10 * aspect, -10, 10}, {0, 0, 10}},
+      {{-5 * aspect, 5, 5}, {0, 1, 5}}, {{0, 5, 10}, {0.5f, 0.75f, 10}},     {{0, 0, -4}, {0.5f, 0.5f, -4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.world.z);

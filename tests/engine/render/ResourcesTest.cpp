@@ -90,7 +90,8 @@ TEST(Renderer, MaterialIsThisRendererOwnCopy) {
 }
 
 TEST(PrimitiveMeshes, AreClosedAndFaceOutward) {
-  for (PrimitiveType t : {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+  for (PrimitiveType t :
+       {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
     auto m = CreatePrimitiveMesh(t);
     SCOPED_TRACE(m->name);
     ASSERT_EQ(m->normals.size(), m->vertices.size());

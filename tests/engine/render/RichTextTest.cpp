@@ -19,7 +19,7 @@ TEST(RichText, SplitsRunsByTag) {
       {"plain", {{"plain", kBase}}},
       {"a<color=red>b</color>c", {{"a", kBase}, {"b", kRed}, {"c", kBase}}},
       {"<color=#00FF0080>g</color>", {{"g", Color::Bytes(0, 255, 0, 128)}}},
-      {"<color=#f00>r", {{"r", kRed}}},  // unclosed: lasts to the end
+      {"<color=#f00>r", {{"r", kRed}}},                      // unclosed: lasts to the end
       {"<color=whitte>[12m]</color>", {{"[12m]", kWhite}}},  // unknown name: white
       {"<color=\"blue\">x</color>", {{"x", Color::Blue()}}},
       {"</color>x", {{"x", kBase}}},  // stray close is dropped
@@ -51,10 +51,17 @@ TEST(RichText, ParsesHtmlColours) {
     Color32 c;
   };
   const Case cases[] = {
-      {"#FF8000", true, {255, 128, 0, 255}}, {"#ff800040", true, {255, 128, 0, 64}}, {"#F80", true, {255, 136, 0, 255}},
-      {"#F808", true, {255, 136, 0, 136}},   {"orange", true, {255, 165, 0, 255}},   {"Grey", true, {128, 128, 128, 255}},
-      {"darkblue", true, {0, 0, 160, 255}},  {"#GG0000", false, {}},                 {"#12345", false, {}},
-      {"", false, {}},                       {"whitte", false, {}},
+      {"#FF8000", true, {255, 128, 0, 255}},
+      {"#ff800040", true, {255, 128, 0, 64}},
+      {"#F80", true, {255, 136, 0, 255}},
+      {"#F808", true, {255, 136, 0, 136}},
+      {"orange", true, {255, 165, 0, 255}},
+      {"Grey", true, {128, 128, 128, 255}},
+      {"darkblue", true, {0, 0, 160, 255}},
+      {"#GG0000", false, {}},
+      {"#12345", false, {}},
+      {"", false, {}},
+      {"whitte", false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -11,10 +11,8 @@ TEST(Activation, ActiveInHierarchyFollowsEveryAncestor) {
   struct Case {
     bool root, mid, leaf, expectLeaf;
   };
-  const Case cases[] = {{true, true, true, true},
-                        {false, true, true, false},
-                        {true, false, true, false},
-                        {true, true, false, false}};
+  const Case cases[] = {
+      {true, true, true, true}, {false, true, true, false}, {true, false, true, false}, {true, true, false, false}};
   for (const Case& c : cases) {
     World world;
     Entity& root = world.CreateEntity("root");

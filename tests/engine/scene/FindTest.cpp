@@ -50,9 +50,8 @@ TEST_F(FindTest, FindByNameOrPathSeesActiveEntitiesOnly) {
     const char* query;
     Entity* expect;
   };
-  const Case cases[] = {{"Root", root},       {"Child", child},        {"Root/Child", child},
-                        {"/Root/Child", child}, {"Child/Root", nullptr}, {"Kid", nullptr},
-                        {"Hidden/Kid", nullptr}, {"Missing", nullptr}};
+  const Case cases[] = {{"Root", root},          {"Child", child}, {"Root/Child", child},   {"/Root/Child", child},
+                        {"Child/Root", nullptr}, {"Kid", nullptr}, {"Hidden/Kid", nullptr}, {"Missing", nullptr}};
   for (const Case& c : cases) EXPECT_EQ(world.Find(c.query), c.expect) << c.query;
 }
 

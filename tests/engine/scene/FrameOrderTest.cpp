@@ -65,13 +65,13 @@ TEST(FrameOrder, CallbacksFollowTheContract) {
       // scene build: every Awake/OnEnable before any Start
       "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
       // frame 1
-      "A.Start", "A.Routine0", "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
-      "A.LateUpdate", "B.LateUpdate",
+      "A.Start", "A.Routine0", "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate",
+      "B.LateUpdate",
       // frame 2 (no fixed step); the frame wait ends after the Updates
       "A.Update", "B.Update", "A.Routine1", "A.LateUpdate", "B.LateUpdate",
       // frame 3: fixed step, updates, B destroyed at the end, then the scene load
-      "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate",
-      "B.OnDisable", "B.OnDestroy", "A.OnDisable", "A.OnDestroy", "C.Awake", "C.OnEnable",
+      "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "B.OnDisable",
+      "B.OnDestroy", "A.OnDisable", "A.OnDestroy", "C.Awake", "C.OnEnable",
       // frame 4: the new scene
       "C.Start", "C.FixedUpdate", "C.Update", "C.LateUpdate"};
   EXPECT_EQ(journal, expected);

@@ -67,12 +67,11 @@ TEST_P(RefAfterDestroy, ReadsAbsentOnceTheDestroyTookEffectAndAfterSlotReuse) {
   EXPECT_TRUE(Ref<Entity>(fresh.back()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, RefAfterDestroy, ::testing::ValuesIn(kRefCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Targets, RefAfterDestroy, ::testing::ValuesIn(kRefCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return n;
+});
 
 TEST(Ref, TypedHandlesCompareByTarget) {
   World world;

@@ -1,7 +1,6 @@
 // Templates and scenes: placement of instantiated copies, wake-up before Instantiate
 // returns, registry look-ups, and scene loads at the end of the frame.
 #include "SceneTestKit.h"
-
 #include "engine/core/Errors.h"
 
 using namespace engine;
@@ -99,8 +98,8 @@ TEST(Scenes, LoadReplacesAllButSurvivorsAtTheEndOfTheFrame) {
   EXPECT_TRUE(world.LoadScene("SceneTest/Next"));
   EXPECT_TRUE(oldRef);
   world.Step(0.001f);
-  EXPECT_EQ(j, (Journal{"O.Update", "O.OnDisable", "O.OnDestroy", "N1.Awake", "N1.OnEnable", "N2.Awake",
-                        "N2.OnEnable"}));
+  EXPECT_EQ(j,
+            (Journal{"O.Update", "O.OnDisable", "O.OnDestroy", "N1.Awake", "N1.OnEnable", "N2.Awake", "N2.OnEnable"}));
   EXPECT_FALSE(oldRef);
   EXPECT_TRUE(rootRef && childRef);
   EXPECT_EQ(world.sceneName(), "SceneTest/Next");

@@ -26,10 +26,22 @@ TEST(TransformCache, FollowsEveryChangeUpTheChain) {
   };
   const Step steps[] = {
       {"as built", [] {}},
-      {"root moved", [&] { root.SetLocalPosition({5, 0, 0}); }},
-      {"root turned", [&] { root.SetLocalEulerAngles({0, 90, 0}); }},
-      {"mid scaled", [&] { mid.SetLocalScale({2, 2, 2}); }},
-      {"leaf moved in world", [&] { leaf.SetPosition({0, 0, 0}); }},
+      {"root moved",
+       [&] {
+         root.SetLocalPosition({5, 0, 0});
+       }},
+      {"root turned",
+       [&] {
+         root.SetLocalEulerAngles({0, 90, 0});
+       }},
+      {"mid scaled",
+       [&] {
+         mid.SetLocalScale({2, 2, 2});
+       }},
+      {"leaf moved in world",
+       [&] {
+         leaf.SetPosition({0, 0, 0});
+       }},
       {"mid reparented", [&] { mid.SetParent(&other); }},
   };
   for (const Step& s : steps) {
@@ -97,10 +109,19 @@ TEST(TransformCache, PartialRebuildsMatchAFreshHierarchyExactly) {
     Transform& t = *nodes[n];
     const Vec3 v{value(gen), value(gen), value(gen)};
     switch (action(gen)) {
-      case 0: case 1: t.SetLocalPosition(locals[n].position = v); break;
-      case 2: t.SetLocalEulerAngles(locals[n].euler = v * 60); break;
-      case 3: t.SetLocalScale(locals[n].scale = Vec3::One() + v / 4); break;
-      default: t.position(); break;  // a read: this branch is clean again, the rest stays stale
+      case 0:
+      case 1:
+        t.SetLocalPosition(locals[n].position = v);
+        break;
+      case 2:
+        t.SetLocalEulerAngles(locals[n].euler = v * 60);
+        break;
+      case 3:
+        t.SetLocalScale(locals[n].scale = Vec3::One() + v / 4);
+        break;
+      default:
+        t.position();
+        break;  // a read: this branch is clean again, the rest stays stale
     }
     if (step % 10 != 9) continue;
     SCOPED_TRACE(step);

@@ -9,7 +9,9 @@ namespace {
 
 class TransformTest : public ::testing::Test {
  protected:
-  Transform& Make(const char* name, Transform* parent = nullptr) { return world.CreateEntity(name, parent).transform(); }
+  Transform& Make(const char* name, Transform* parent = nullptr) {
+    return world.CreateEntity(name, parent).transform();
+  }
   World world;
 };
 
@@ -112,7 +114,9 @@ TEST_F(TransformTest, FindFollowsSlashPathsOfChildNames) {
     Transform* expect;
   };
   const Case cases[] = {
-      {"MeshCont", &mesh},        {"MeshCont/FruitHolder", &holder}, {"MeshCont/Missing", nullptr},
+      {"MeshCont", &mesh},
+      {"MeshCont/FruitHolder", &holder},
+      {"MeshCont/Missing", nullptr},
       {"FruitHolder", nullptr},  // only direct children on each step
       {"", &root},
   };

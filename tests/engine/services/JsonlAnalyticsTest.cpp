@@ -1,7 +1,5 @@
 // The file-backed analytics: event lines as written (parsed back while the service is
 // still open), and remote configuration for good, missing and malformed files.
-#include "engine/services/JsonlAnalytics.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/services/JsonlAnalytics.h"
 #include "engine/services/RemoteConfigSummary.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -140,7 +139,7 @@ TEST(JsonlAnalytics, RemoteConfigValuesAreTextOfEachKind) {
   analytics.Initialize();
   ASSERT_TRUE(analytics.IsRemoteConfigReady());
   const std::pair<const char*, const char*> expected[] = {
-      {"ab_test_key", "B"}, {"count", "3"}, {"ratio", "1.5"}, {"on", "true"},
+      {"ab_test_key", "B"}, {"count", "3"},         {"ratio", "1.5"},      {"on", "true"},
       {"none", "null"},     {"list", R"([1,"x"])"}, {"absent", "default"},
   };
   for (const auto& [key, text] : expected) EXPECT_EQ(analytics.GetRemoteConfigValue(key, "default"), text) << key;

@@ -43,10 +43,21 @@ struct Entry {
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInf = std::numeric_limits<float>::infinity();
 const Entry kEntries[] = {
-    {"Level", 1},         {"zero", 0},           {"max", INT_MAX},         {"min", INT_MIN},
-    {"Score", 12.5f},     {"negative", -0.25f},  {"huge", 3.4e38f},        {"tiny", 1e-30f},
-    {"infinite", kInf},   {"nan", kNaN},         {"PlayerName", "Player"}, {"empty", ""},
-    {"unicode", "naïve ☃ 水果"}, {"lines", "a\nb\tc"}, {"quoted", "it's \"x\"; DROP TABLE prefs;"},
+    {"Level", 1},
+    {"zero", 0},
+    {"max", INT_MAX},
+    {"min", INT_MIN},
+    {"Score", 12.5f},
+    {"negative", -0.25f},
+    {"huge", 3.4e38f},
+    {"tiny", 1e-30f},
+    {"infinite", kInf},
+    {"nan", kNaN},
+    {"PlayerName", "Player"},
+    {"empty", ""},
+    {"unicode", "naïve ☃ 水果"},
+    {"lines", "a\nb\tc"},
+    {"quoted", "it's \"x\"; DROP TABLE prefs;"},
 };
 
 void Write(PreferenceStore& store, const Entry& e) {

@@ -1,12 +1,11 @@
 // The process-wide service set and where the data directory is chosen.
-#include "engine/services/Services.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <optional>
 
 #include "engine/services/DataDir.h"
+#include "engine/services/Services.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempDir.h"
 

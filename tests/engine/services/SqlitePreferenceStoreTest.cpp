@@ -1,7 +1,5 @@
 // What the SQLite store promises beyond the shared contract: writes survive a killed
 // process, an interrupted group leaves nothing, bad files and directories never crash.
-#include "engine/services/SqlitePreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -12,6 +10,7 @@
 #include <functional>
 #include <random>
 
+#include "engine/services/SqlitePreferenceStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 

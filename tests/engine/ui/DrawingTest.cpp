@@ -40,7 +40,7 @@ struct GuiDrawing : ::testing::Test {
 TEST_F(GuiDrawing, TopLeftOriginMapsToTheBottomLeftList) {
   Gui::DrawTexture({10, 20, 100, 50}, tex);
   auto c = Corners(0);
-  ExpectPoint(c[0], {10, 960 - 70});  // lower left
+  ExpectPoint(c[0], {10, 960 - 70});   // lower left
   ExpectPoint(c[2], {110, 960 - 20});  // upper right
 }
 

@@ -10,8 +10,8 @@ namespace {
 struct LayoutCase {
   const char* name;
   Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
-  Rect expectedRect;  // own local space
-  Vec2 expectedPivot; // in the parent's space
+  Rect expectedRect;   // own local space
+  Vec2 expectedPivot;  // in the parent's space
 };
 
 void ExpectRect(Rect a, Rect b, const char* name) {
@@ -35,8 +35,14 @@ TEST(RectLayout, AnchorsAndPivotsPlaceTheRectangle) {
       {"centre, pivot 0.5", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 40}, {15, -5}, {-40, -20, 80, 40}, {15, -5}},
       {"centre, pivot 0", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 40}, {0, 0}, {0, 0, 80, 40}, {0, 0}},
       {"centre, pivot 1", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1}, {80, 40}, {0, 0}, {-80, -40, 80, 40}, {0, 0}},
-      {"stretched x with pivot 0 keeps the left edge", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0.5f}, {0, 20}, {0, 0},
-       {0, -10, 200, 20}, {-100, 0}},
+      {"stretched x with pivot 0 keeps the left edge",
+       {0.25f, 0.5f},
+       {0.75f, 0.5f},
+       {0, 0.5f},
+       {0, 20},
+       {0, 0},
+       {0, -10, 200, 20},
+       {-100, 0}},
   };
   for (const LayoutCase& c : cases) {
     RectLayout l = ComputeRectLayout(parent, c.anchorMin, c.anchorMax, c.pivot, c.sizeDelta, c.anchoredPosition);
@@ -47,10 +53,15 @@ TEST(RectLayout, AnchorsAndPivotsPlaceTheRectangle) {
 }
 
 TEST(CanvasScale, BlendsWidthAndHeightRatiosInLogSpace) {
-  struct Case { Vec2 screen; float match; float expected; };
+  struct Case {
+    Vec2 screen;
+    float match;
+    float expected;
+  };
   const Case cases[] = {
-      {{540, 960}, 0.5f, 1}, {{1080, 1920}, 0.5f, 2}, {{1080, 960}, 0, 2}, {{1080, 960}, 1, 1},
-      {{1080, 960}, 0.5f, 1.41421356f}, {{270, 480}, 0.5f, 0.5f}, {{0, 960}, 0.5f, 1},
+      {{540, 960}, 0.5f, 1}, {{1080, 1920}, 0.5f, 2},          {{1080, 960}, 0, 2},
+      {{1080, 960}, 1, 1},   {{1080, 960}, 0.5f, 1.41421356f}, {{270, 480}, 0.5f, 0.5f},
+      {{0, 960}, 0.5f, 1},
   };
   for (const Case& c : cases) EXPECT_NEAR(CanvasScale(c.screen, {540, 960}, c.match), c.expected, 1e-5f);
 }
@@ -111,7 +122,7 @@ TEST_F(CanvasLayout, DirectLocalPositionMovesAreKept) {
   canvas->LayOut();
   EXPECT_NEAR(w.transform().localPosition().x, -75, 1e-3f);
   EXPECT_NEAR(rt->anchoredPosition.x, 195, 1e-3f);  // from the lower-left anchor at x -270
-  rt->anchoredPosition.x = 10;                       // anchored position set afterwards wins
+  rt->anchoredPosition.x = 10;                      // anchored position set afterwards wins
   canvas->LayOut();
   EXPECT_NEAR(w.transform().position().x, 10, 1e-3f);
 }

@@ -26,7 +26,11 @@ TEST_F(Routing, InactiveDisabledAndNonTargetWidgetsAreSkipped) {
   int under = 0, over = 0;
   MakeButton("Under", 270, 480, 200, 100, &under);
   Button& top = MakeButton("Over", 270, 480, 200, 100, &over);
-  struct Case { const char* name; std::function<void()> change; std::function<void()> undo; };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::function<void()> undo;
+  };
   const Case cases[] = {
       {"inactive entity", [&] { top.entity().SetActive(false); }, [&] { top.entity().SetActive(true); }},
       {"disabled graphic", [&] { top.entity().GetComponent<Image>()->SetEnabled(false); },
@@ -55,7 +59,11 @@ TEST_F(Routing, NonInteractableButtonBlocksButDoesNotClick) {
 }
 
 TEST_F(Routing, ClickNeedsPressAndReleaseInside) {
-  struct Case { const char* name; Vec2 down, up; int clicks; };
+  struct Case {
+    const char* name;
+    Vec2 down, up;
+    int clicks;
+  };
   const Case cases[] = {
       {"press and release inside", {270, 480}, {280, 470}, 1},
       {"release outside", {270, 480}, {500, 900}, 0},
@@ -77,14 +85,24 @@ TEST_F(Routing, ClickNeedsPressAndReleaseInside) {
 TEST_F(Routing, FrameByFramePressState) {
   int clicks = 0;
   Button& b = MakeButton("B", 270, 480, 100, 50, &clicks);
-  struct Step { const char* name; std::initializer_list<Ev> events; SelectionState state; int clicks; bool consumed; };
+  struct Step {
+    const char* name;
+    std::initializer_list<Ev> events;
+    SelectionState state;
+    int clicks;
+    bool consumed;
+  };
   const Step steps[] = {
       {"hover", {{PointerEvent::Move, 270, 480}}, SelectionState::Highlighted, 0, false},
       {"press", {{PointerEvent::Down, 270, 480}}, SelectionState::Pressed, 0, true},
       {"held", {}, SelectionState::Pressed, 0, false},
       {"release", {{PointerEvent::Up, 270, 480}}, SelectionState::Highlighted, 1, false},
       {"away", {{PointerEvent::Move, 10, 10}}, SelectionState::Normal, 1, false},
-      {"tap in one frame", {{PointerEvent::Down, 270, 480}, {PointerEvent::Up, 270, 480}}, SelectionState::Highlighted, 2, true},
+      {"tap in one frame",
+       {{PointerEvent::Down, 270, 480}, {PointerEvent::Up, 270, 480}},
+       SelectionState::Highlighted,
+       2,
+       true},
       {"press outside", {{PointerEvent::Down, 10, 10}}, SelectionState::Normal, 2, false},
   };
   for (const Step& s : steps) {

@@ -38,10 +38,14 @@ TEST_F(InputFieldFixture, TypingBackspaceAndEnter) {
   Tap(270, 480);
   ASSERT_TRUE(field->isFocused());
   EXPECT_EQ(field->caretPosition(), 2);
-  struct Step { const char* typed; const char* text; bool focused; };
+  struct Step {
+    const char* typed;
+    const char* text;
+    bool focused;
+  };
   const Step steps[] = {
-      {"ex", "Alex", true},     {"\b", "Ale", true},  {"\b\b\b\b\b", "", true},  // backspace at the start
-      {"Bo", "Bo", true},       {"b\n", "Bob", false}, {"zz", "Bob", false},    // not editing any more
+      {"ex", "Alex", true}, {"\b", "Ale", true},   {"\b\b\b\b\b", "", true},  // backspace at the start
+      {"Bo", "Bo", true},   {"b\n", "Bob", false}, {"zz", "Bob", false},      // not editing any more
   };
   for (const Step& s : steps) {
     Frame({}, s.typed);
@@ -187,11 +191,19 @@ TEST_F(ToggleAndDropdown, DropdownOpensChoosesAndCloses) {
 }
 
 TEST(ImageFill, LinearPartsByMethodAndOrigin) {
-  struct Case { FillMethod method; int origin; float amount; Rect part; };
+  struct Case {
+    FillMethod method;
+    int origin;
+    float amount;
+    Rect part;
+  };
   const Case cases[] = {
-      {FillMethod::Horizontal, 0, 0.25f, {0, 0, 0.25f, 1}},   {FillMethod::Horizontal, 1, 0.25f, {0.75f, 0, 0.25f, 1}},
-      {FillMethod::Vertical, 0, 0.6f, {0, 0, 1, 0.6f}},       {FillMethod::Vertical, 1, 0.6f, {0, 0.4f, 1, 0.6f}},
-      {FillMethod::Horizontal, 0, 1.7f, {0, 0, 1, 1}},        {FillMethod::Horizontal, 0, -2, {0, 0, 0, 1}},
+      {FillMethod::Horizontal, 0, 0.25f, {0, 0, 0.25f, 1}},
+      {FillMethod::Horizontal, 1, 0.25f, {0.75f, 0, 0.25f, 1}},
+      {FillMethod::Vertical, 0, 0.6f, {0, 0, 1, 0.6f}},
+      {FillMethod::Vertical, 1, 0.6f, {0, 0.4f, 1, 0.6f}},
+      {FillMethod::Horizontal, 0, 1.7f, {0, 0, 1, 1}},
+      {FillMethod::Horizontal, 0, -2, {0, 0, 0, 1}},
       {FillMethod::Horizontal, 0, std::nanf(""), {0, 0, 0, 1}},
   };
   for (const Case& c : cases) {
@@ -204,8 +216,14 @@ TEST(ImageFill, LinearPartsByMethodAndOrigin) {
 }
 
 TEST(ImageFill, RadialSweepInQuarters) {
-  struct Case { float amount; int full; int partial; float degrees; };
-  const Case cases[] = {{0, 0, -1, 0}, {0.1f, 0, 0, 36}, {0.25f, 1, -1, 0}, {0.6f, 2, 2, 36}, {1, 4, -1, 0}, {3, 4, -1, 0}};
+  struct Case {
+    float amount;
+    int full;
+    int partial;
+    float degrees;
+  };
+  const Case cases[] = {{0, 0, -1, 0},    {0.1f, 0, 0, 36}, {0.25f, 1, -1, 0},
+                        {0.6f, 2, 2, 36}, {1, 4, -1, 0},    {3, 4, -1, 0}};
   for (const Case& c : cases) {
     RadialSweep s = RadialFillSweep(c.amount);
     EXPECT_EQ(s.fullQuarters, c.full) << c.amount;
@@ -215,7 +233,10 @@ TEST(ImageFill, RadialSweepInQuarters) {
 }
 
 TEST(ImageSlice, CutsKeepBordersAtTheirSizeAndShrinkWhenTheyDoNotFit) {
-  struct Case { float size, scale, sprite, low, high; float at1, at2, uv1, uv2; };
+  struct Case {
+    float size, scale, sprite, low, high;
+    float at1, at2, uv1, uv2;
+  };
   const Case cases[] = {
       {200, 1, 31, 15, 15, 0.075f, 0.925f, 15 / 31.0f, 16 / 31.0f},  // a wide panel: the middle stretches
       {400, 2, 31, 15, 15, 0.075f, 0.925f, 15 / 31.0f, 16 / 31.0f},  // a doubled canvas doubles the borders

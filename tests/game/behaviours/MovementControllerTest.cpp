@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/math/Quat.h"
-#include "tests/game/behaviours/ControllerFixture.h"
 #include "game/behaviours/PlayerCollectCubesController.h"
 #include "game/behaviours/PlayerHoleIoController.h"
+#include "tests/game/behaviours/ControllerFixture.h"
 
 using namespace engine;
 

@@ -31,8 +31,8 @@ std::string Names(const LeaderBoardDatas& rows) {
 }
 
 TEST(LeaderBoardRows, SortPutsLiveRowsFirstByScoreAndKeepsTies) {
-  LeaderBoardDatas rows = {Row("D", 3), Row("X", 99, false), Row("A", 10), Row("C", 5, true, true), Row("B", 10),
-                           Row("Y", 1, false)};
+  LeaderBoardDatas rows = {Row("D", 3),  Row("X", 99, false), Row("A", 10), Row("C", 5, true, true),
+                           Row("B", 10), Row("Y", 1, false)};
   LeaderBoardData::Sort(rows);
   EXPECT_EQ(Names(rows), "ABCDXY");
   EXPECT_EQ(LeaderBoardData::PlayerIdx(rows), 2);

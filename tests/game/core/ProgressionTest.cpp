@@ -34,12 +34,11 @@ TEST_F(LevelStart, FirstStartEverSendsTheLevelZeroPairOnce) {
   EXPECT_EQ(prefs.GetInt("LevelZero", 0), 1);
   ReportLevelStart(1);
   ReportLevelEnd(ProgressionStatus::Fail, 12, 7.9f);
-  EXPECT_THAT(analytics.events,
-              ElementsAre(AnalyticsEvent{ProgressionStatus::Start, "level_00000", std::nullopt},
-                          AnalyticsEvent{ProgressionStatus::Complete, "level_00000", std::nullopt},
-                          AnalyticsEvent{ProgressionStatus::Start, "level_00001", std::nullopt},
-                          AnalyticsEvent{ProgressionStatus::Start, "level_00001", std::nullopt},
-                          AnalyticsEvent{ProgressionStatus::Fail, "level_00012", 7}));
+  EXPECT_THAT(analytics.events, ElementsAre(AnalyticsEvent{ProgressionStatus::Start, "level_00000", std::nullopt},
+                                            AnalyticsEvent{ProgressionStatus::Complete, "level_00000", std::nullopt},
+                                            AnalyticsEvent{ProgressionStatus::Start, "level_00001", std::nullopt},
+                                            AnalyticsEvent{ProgressionStatus::Start, "level_00001", std::nullopt},
+                                            AnalyticsEvent{ProgressionStatus::Fail, "level_00012", 7}));
 }
 
 class LevelChoice : public CoreFixture {

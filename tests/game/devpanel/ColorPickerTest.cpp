@@ -99,7 +99,7 @@ TEST_F(PickerFixture, DraggingTheSquareFollowsThePointerUntilRelease) {
   EXPECT_NEAR(p.saturation(), 0.5f, 0.01f);
   EXPECT_NEAR(p.value(), 0.5f, 0.01f);
   ExpectColor(p.Color(), {0.5f * 0.5f + 0.25f, 0.25f, 0.25f, 1});  // red hue at s 0.5, v 0.5
-  Frame(PointerEvent::Move, At(p, "SaturationValue", -1, -1));  // past the corner: clamped
+  Frame(PointerEvent::Move, At(p, "SaturationValue", -1, -1));     // past the corner: clamped
   ExpectColor(p.Color(), {0, 0, 0, 1});
   const Vec3 knob = p.transform().Find("SaturationValue/Knob")->localPosition();
   EXPECT_NEAR(knob.x, 0, 1e-3f);

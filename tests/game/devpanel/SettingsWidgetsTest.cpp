@@ -15,8 +15,7 @@ struct WidgetRows : ::testing::Test {
   // A "Vector" entity whose children carry text inputs holding the texts.
   Entity& VectorRow(std::initializer_list<const char*> texts) {
     Entity& row = world.CreateEntity("Vector");
-    for (const char* t : texts)
-      world.CreateEntity("Component", &row.transform()).AddComponent<InputField>().text = t;
+    for (const char* t : texts) world.CreateEntity("Component", &row.transform()).AddComponent<InputField>().text = t;
     return row;
   }
   std::string ChildText(Entity& row, int i) {
@@ -61,8 +60,8 @@ TEST_F(WidgetRows, TextInputReadsInTheKeysKindAndZeroWhenItDoesNotParse) {
   Entity& row = world.CreateEntity("InputField");
   InputField& input = row.AddComponent<InputField>();
   const TextCase cases[] = {
-      {1, "42", 42},       {1, "abc", 0},        {1, "2.5", 0},
-      {1.0f, "2.5", 2.5f}, {1.0f, "abc", 0.0f},  {std::string(), "Zed", std::string("Zed")},
+      {1, "42", 42},       {1, "abc", 0},       {1, "2.5", 0},
+      {1.0f, "2.5", 2.5f}, {1.0f, "abc", 0.0f}, {std::string(), "Zed", std::string("Zed")},
   };
   for (const TextCase& c : cases) {
     input.text = c.text;

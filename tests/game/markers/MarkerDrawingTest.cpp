@@ -88,8 +88,10 @@ TEST_F(MarkerDrawing, EachFollowTypeShowsItsFaces) {
       if (b.texture == icon)
         for (size_t i = b.firstVertex; i < b.firstVertex + b.vertexCount; i += 4) {
           const float x = Draw2D::List().vertices[i].position.x;
-          if (x > 200 && x < 300) onScreenIcon = true;
-          else if (x < Screen::width) edgeIcon = true;
+          if (x > 200 && x < 300)
+            onScreenIcon = true;
+          else if (x < Screen::width)
+            edgeIcon = true;
         }
     int labels = 0;
     for (const auto& b : Draw2D::List().batches) labels += font && b.texture == font->atlas();

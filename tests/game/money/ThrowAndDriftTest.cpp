@@ -1,7 +1,7 @@
 // The ballistic throw and the drifting, fading text on small scenes.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"

@@ -23,11 +23,11 @@ TEST(PriceModel, DrawMatchesHandWorkedValues) {
     double u1, u2, mean, stdDev, expected;
   };
   const Case cases[] = {
-      {1 - e2, 0.75, 10, 1, 12},   // sin(2 pi * 0.25) = 1
-      {1 - e2, 0.25, 10, 1, 8},    // sin(2 pi * 0.75) = -1
-      {1 - e2, 0.75, 10, 3, 16},   // the deviation scales the offset
-      {0, 0.75, 10, 1, 10},        // u1 = 0: r = 0, the mean itself
-      {1 - e2, 0.5, 7, 1, 7},      // sin(pi) = 0
+      {1 - e2, 0.75, 10, 1, 12},            // sin(2 pi * 0.25) = 1
+      {1 - e2, 0.25, 10, 1, 8},             // sin(2 pi * 0.75) = -1
+      {1 - e2, 0.75, 10, 3, 16},            // the deviation scales the offset
+      {0, 0.75, 10, 1, 10},                 // u1 = 0: r = 0, the mean itself
+      {1 - e2, 0.5, 7, 1, 7},               // sin(pi) = 0
       {1 - std::exp(-0.5), 0.75, 0, 1, 1},  // r = 1
   };
   for (const Case& c : cases) {
@@ -55,10 +55,10 @@ TEST(PriceModel, SetRandomPriceTruncatesTowardZero) {
   };
   const double e2 = std::exp(-2.0), e05 = std::exp(-0.125);  // r = 2 and r = 0.5
   const Case cases[] = {
-      {1 - e05, 0.25, 10, 9},  // 9.5
-      {1 - e05, 0.75, 10, 10}, // 10.5
-      {1 - e05, 0.25, 0, 0},   // -0.5
-      {1 - e2, 0.25, 0, -2},   // -2: small means may go negative
+      {1 - e05, 0.25, 10, 9},   // 9.5
+      {1 - e05, 0.75, 10, 10},  // 10.5
+      {1 - e05, 0.25, 0, 0},    // -0.5
+      {1 - e2, 0.25, 0, -2},    // -2: small means may go negative
   };
   for (const Case& c : cases) {
     ScriptedUniforms g{{c.u1, c.u2}};

@@ -27,7 +27,6 @@ class TileContents : public RoadTest {
   TilePrefab* tile_ = nullptr;
 
  protected:
-
   // The stalls standing at each spawn point. Replaced ones are only gone after the
   // frame's destroys, so tests step a frame before they look.
   std::vector<Entity*> StallsAt(int k) {

@@ -19,7 +19,7 @@ TEST_F(RoadTest, TheRoadMovesOnlyWhilePlayingAndAllowed) {
     bool moves;
   };
   const Case cases[] = {
-      {GameState::Starting, true, false}, {GameState::Pause, true, false},   {GameState::Settings, true, false},
+      {GameState::Starting, true, false}, {GameState::Pause, true, false},  {GameState::Settings, true, false},
       {GameState::Playing, false, false}, {GameState::Playing, true, true},
   };
   for (const Case& c : cases) {

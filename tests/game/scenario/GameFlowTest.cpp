@@ -42,8 +42,8 @@ TEST_F(GameFlow, NextProcessStartSendsOnlyTheLevelStart) {
   game.StartGame();
   game.Restart();
   game.StartGame();
-  EXPECT_THAT(game.EventTexts(), ElementsAre("start level_00000", "complete level_00000", "start level_00001",
-                                             "start level_00001"));
+  EXPECT_THAT(game.EventTexts(),
+              ElementsAre("start level_00000", "complete level_00000", "start level_00001", "start level_00001"));
 }
 
 TEST_F(GameFlow, MainStartsInStartingWithTheStoredValuesOnTheHud) {

@@ -15,7 +15,8 @@ using ::testing::ElementsAre;
 namespace {
 
 void RunGame(const TempDir& dir) {
-  ShellResult run = RunShell(GameCommand("--headless --frames 200 --data-dir " + Quoted(dir.path().string()) + " 2>&1"));
+  ShellResult run =
+      RunShell(GameCommand("--headless --frames 200 --data-dir " + Quoted(dir.path().string()) + " 2>&1"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
@@ -33,8 +34,8 @@ TEST(MarketroadBinary, FirstRunMarksLevelZeroAndSecondRunOnlyStartsLevelOne) {
   EXPECT_THAT(EventNames(dir.path()), ElementsAre("start level_00000", "complete level_00000", "start level_00001"));
 
   RunGame(dir);
-  EXPECT_THAT(EventNames(dir.path()), ElementsAre("start level_00000", "complete level_00000", "start level_00001",
-                                                    "start level_00001"));
+  EXPECT_THAT(EventNames(dir.path()),
+              ElementsAre("start level_00000", "complete level_00000", "start level_00001", "start level_00001"));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // money item that credits on arrival, the profit bubble on leaving; buyers wanting
 // nothing; the buyer's own bubble, wanted-fruit row and green circles.
 #include "engine/render/Renderers.h"
-#include "game/run/Dollar.h"
 #include "engine/scene/Registry.h"
+#include "game/run/Dollar.h"
 #include "tests/game/trade/TradeFixture.h"
 
 using engine::Entity;
@@ -25,9 +25,7 @@ class BuyerTrade : public TradeScene {
     b.buyAmount = amount;
     return b;
   }
-  engine::Transform& HandsOf(Buyer& b) {
-    return *b.transform().Find("MeshCont/man2animation/FruitHolder/FruitParent");
-  }
+  engine::Transform& HandsOf(Buyer& b) { return *b.transform().Find("MeshCont/man2animation/FruitHolder/FruitParent"); }
 };
 
 TEST_F(BuyerTrade, WantingThreeOfFiveAt14TakesTheTopThreeAndPays42OnArrival) {

@@ -15,7 +15,7 @@ TEST_F(CarryAndFinish, FruitStacksInPairsLeftThenRight) {
   holder().GetChild(2)->entity().name = "Banana";
   game.Step();
   float z = holder().localPosition().z;
-  const Vec3 expected[] = {{-0.45f, 0.4f, z}, {0.45f, 0.4f, z}, {-0.45f, 0.9f, z},
+  const Vec3 expected[] = {{-0.45f, 0.4f, z}, {0.45f, 0.4f, z},  {-0.45f, 0.9f, z},
                            {0.45f, 0.9f, z},  {-0.45f, 1.4f, z}, {0.45f, 1.4f, z}};
   for (int i = 0; i < 6; ++i) {
     Vec3 at = holder().GetChild(i)->localPosition();

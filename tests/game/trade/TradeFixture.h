@@ -2,10 +2,10 @@
 // the origin in a seeded world with physics, Playing, and stalls, buyers,
 // pedestrians and finish lines made next to it. Frames are 1/60 s.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "content/run/PlayerContent.h"
 #include "content/run/trade/TradeTemplates.h"

@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Draw2D.h"
 #include "engine/scene/World.h"
+#include "game/behaviours/ExceptionHandler.h"
 #include "game/devpanel/DevHost.h"
 #include "tests/support/LogCapture.h"
-#include "game/behaviours/ExceptionHandler.h"
 
 using namespace engine;
 

@@ -13,10 +13,10 @@
 #include "engine/render/Renderers.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/World.h"
-#include "toolkit/mesh/Msh.h"
-#include "toolkit/mesh/ObjExporter.h"
 #include "game/behaviours/PrimitiveShape.h"
 #include "game/behaviours/RotModel.h"
+#include "toolkit/mesh/Msh.h"
+#include "toolkit/mesh/ObjExporter.h"
 
 using namespace engine;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "tests/support/VecExpect.h"
 #include "toolkit/vector_color_quaternion/Q.h"
 #include "toolkit/vector_color_quaternion/Tf.h"
 #include "toolkit/vector_color_quaternion/V2.h"
@@ -13,7 +14,6 @@
 #include "toolkit/vector_color_quaternion/V3.h"
 #include "toolkit/vector_color_quaternion/V3I.h"
 #include "toolkit/vector_color_quaternion/V4.h"
-#include "tests/support/VecExpect.h"
 
 using engine::Quat;
 using engine::Vec3;

@@ -1,7 +1,6 @@
 // The game as marketroad links it, without the tooling: not inside the development
 // editor, debug lines draw nothing, and the editor operations of A do nothing.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>

@@ -11,12 +11,12 @@
 #include "engine/render/Renderers.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "game/behaviours/CrtEffect.h"
 #include "game/core/A.h"
 #include "game/core/GameController.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/VecExpect.h"
-#include "game/behaviours/CrtEffect.h"
 #include "toolkit/extensions/ExtensionEntity.h"
 
 using namespace engine;

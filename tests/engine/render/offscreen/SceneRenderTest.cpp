@@ -10,8 +10,8 @@
 #include "engine/render/CreatePrimitive.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/Renderers.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderers.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Entity.h"
 #include "tests/support/Picture.h"
@@ -56,7 +56,7 @@ TEST_F(SceneRender, RedCubeInTheMiddleShowsRedAtTheCentreOnly) {
   cube.transform().SetRotation(Quat::Euler(20, 30, 0));
   Picture p = Render();
   EXPECT_TRUE(Reddish(p.At(270, 480)));
-  EXPECT_EQ(p.At(10, 10).r, 0);    // background in the corners
+  EXPECT_EQ(p.At(10, 10).r, 0);  // background in the corners
   EXPECT_EQ(p.At(530, 950).r, 0);
   int red = p.Count({0, 0, 540, 960}, Reddish);
   EXPECT_GT(red, 5000);
@@ -120,8 +120,10 @@ TEST_F(SceneRender, WorldTextAndScreenTextLeaveTextPixelsWhereTheyAre) {
 TEST_F(SceneRender, Draw2DQuadsKeepOrderRotationAndClip) {
   Draw2D::Quad({100, 100, 100, 100}, Color::Red());
   Draw2D::Quad({150, 150, 100, 100}, Color::Green());  // drawn later: covers the overlap
-  Draw2D::Quad({300, 600, 100, 100}, Color::Blue(), nullptr, {.uv = {0, 0, 1, 1}, .rotation = 45, .pivot = {350, 650}, .clip = {}});
-  Draw2D::Quad({300, 300, 200, 200}, Color::White(), nullptr, {.uv = {0, 0, 1, 1}, .rotation = 0, .pivot = {}, .clip = {300, 300, 50, 50}});
+  Draw2D::Quad({300, 600, 100, 100}, Color::Blue(), nullptr,
+               {.uv = {0, 0, 1, 1}, .rotation = 45, .pivot = {350, 650}, .clip = {}});
+  Draw2D::Quad({300, 300, 200, 200}, Color::White(), nullptr,
+               {.uv = {0, 0, 1, 1}, .rotation = 0, .pivot = {}, .clip = {300, 300, 50, 50}});
   Picture p = Render();
   EXPECT_EQ(p.At(120, 120).r, 255);
   EXPECT_EQ(p.At(175, 175).g, 255);
