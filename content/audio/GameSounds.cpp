@@ -14,7 +14,7 @@ namespace {
 constexpr float C4 = 261.63f, E4 = 329.63f, G4 = 392.00f, C5 = 523.25f, E5 = 659.25f, G5 = 783.99f, B5 = 987.77f,
                 C6 = 1046.50f, E6 = 1318.51f, G6 = 1567.98f, C7 = 2093.0f;
 
-Sound Shaped(std::vector<Tone> tones, float lowPassHz, float peak, float minGap = 0) {
+Sound Shaped(const std::vector<Tone>& tones, float lowPassHz, float peak, float minGap = 0) {
   Sound sound = MakeSound(tones, minGap);
   if (lowPassHz > 0) LowPass(sound.samples, lowPassHz);
   Normalize(sound.samples, peak);
@@ -77,6 +77,7 @@ Sound Tick() {
 // A short fanfare: G4 C5 E5 G5 and a held C6 over E5 and G5.
 Sound Finish() {
   std::vector<Tone> tones;
+  tones.reserve(7);
   const float run[] = {G4, C5, E5, G5};
   for (int i = 0; i < 4; ++i)
     tones.push_back({Wave::Triangle, 0.1f * i, 0.18f, run[i], 0, 0.3f, 0.005f, 0, {0.3f, 0.15f}});
@@ -89,6 +90,7 @@ Sound Finish() {
 // A bell jingle up the C major chord, ending on C6 E6 G6 together.
 Sound LevelCompleted() {
   std::vector<Tone> tones;
+  tones.reserve(8);
   const float run[] = {C5, E5, G5, C6, E6};
   for (int i = 0; i < 5; ++i)
     tones.push_back({Wave::Sine, 0.09f * i, 0.5f, run[i], 0, 0.3f, 0.002f, 0.25f, {0.4f, 0.15f}});
@@ -99,6 +101,7 @@ Sound LevelCompleted() {
 // A falling "wah wah wah waah".
 Sound GameOver() {
   std::vector<Tone> tones;
+  tones.reserve(4);
   const float run[] = {G4, 369.99f, 349.23f};
   for (int i = 0; i < 3; ++i)
     tones.push_back({Wave::Triangle, 0.32f * i, 0.3f, run[i], run[i] * 0.97f, 0.4f, 0.02f, 0, {0.3f}});

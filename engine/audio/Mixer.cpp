@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Mixer::Mixer(SoundBank bank, MusicLoop music, MixerSettings settings)
+Mixer::Mixer(SoundBank bank, MusicLoop music, const MixerSettings& settings)
     : bank_(std::move(bank)), music_(std::move(music)), settings_(settings) {
   effects_.voices.resize(std::max(1, settings_.effectVoices));
   musicBus_.voices.resize(std::max(1, settings_.musicVoices));

@@ -35,7 +35,7 @@ struct MixerSettings {
 
 class Mixer {
  public:
-  Mixer(SoundBank bank, MusicLoop music, MixerSettings settings = {});
+  Mixer(SoundBank bank, MusicLoop music, const MixerSettings& settings = {});
 
   // Frame loop: false when the queue is full (the command is dropped).
   bool Post(const MixerCommand& command);

@@ -47,7 +47,7 @@ void AddTone(std::vector<float>& buffer, const Tone& tone) {
   const int first = int(tone.at * rate);
   const int count = int(tone.seconds * rate);
   if (count <= 0 || first < 0) return;
-  if (buffer.size() < size_t(first + count)) buffer.resize(first + count, 0.0f);
+  if (buffer.size() < size_t(first) + size_t(count)) buffer.resize(size_t(first) + size_t(count), 0.0f);
   const float endHz = tone.endHz > 0 ? tone.endHz : tone.hz;
   std::vector<float> phases(1 + tone.harmonics.size(), 0.0f);
   uint32_t noise = 0x2545F491u;

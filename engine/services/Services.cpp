@@ -60,7 +60,8 @@ class engine::Haptics& Haptics() {
 
 class engine::Audio& Audio() {
   static SilentAudio silent;
-  return Installed().audio ? *Installed().audio : silent;
+  if (class engine::Audio* installed = Installed().audio.get()) return *installed;
+  return silent;
 }
 
 }  // namespace engine::Services

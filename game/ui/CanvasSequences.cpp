@@ -42,6 +42,8 @@ void CanvasController::ShowResult(Entity& screen) {
   screen.SetActive(true);
 }
 
+// A routine keeps its own copy of the rows: a reference would dangle once it waits.
+// cppcheck-suppress passedByValue
 Routine CanvasController::GameOverRoutine(float time, float score, float best, int level, LeaderBoardDatas datas,
                                           bool isComplete) {
   co_await After(time);
@@ -51,6 +53,8 @@ Routine CanvasController::GameOverRoutine(float time, float score, float best, i
   screen->Data(score, best, level, datas);
 }
 
+// A routine keeps its own copy of the rows: a reference would dangle once it waits.
+// cppcheck-suppress passedByValue
 Routine CanvasController::NewBestCor(float time, float score, int level, LeaderBoardDatas datas) {
   co_await After(time);
   ::NewBest* screen = newBest.Get();
@@ -59,6 +63,8 @@ Routine CanvasController::NewBestCor(float time, float score, int level, LeaderB
   screen->Data(score, level, datas);
 }
 
+// A routine keeps its own copy of the rows: a reference would dangle once it waits.
+// cppcheck-suppress passedByValue
 Routine CanvasController::LevelCompletedRoutine(float time, int level, int balance, LeaderBoardDatas datas) {
   co_await After(time);
   ::LevelCompleted* screen = levelCompleted.Get();
