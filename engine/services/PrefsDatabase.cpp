@@ -170,13 +170,15 @@ OpenResult OpenPrefsDatabase(const std::string& path) {
   if (failure.code != SQLITE_OK) return FromFailure(failure);
   if (!PrepareStatements(*db, failure)) return FromFailure(failure);
   if (!inMemory) {
-    // Start the run on an empty log of a new epoch, the file holding the identity the
-    // epoch is based on: what a later open checks a log against. A new store only gets
-    // its first epoch here; the checkpoint at close (or at the log's size bound) puts it
-    // into the file, which saves a new store the syncs of a checkpoint at open.
+    // A store whose file holds its identity keeps its log across runs: a log checked
+    // against the file needs no checkpoint at open or close, only at its size bound
+    // (CheckpointPrefs), so a short run syncs nothing beyond SQLite's own WAL set-up.
+    // Otherwise the run starts on an empty log of a new epoch, and a new store only gets
+    // its first epoch, which the checkpoint at close puts into the file.
     // A failure here (a full disk) only weakens that check; the store still opens, and
     // its writes say when they fail.
     sqlite::Failure ignored;
+    if (ReadFileIdentity(path)) return {OpenStatus::Ok, "", std::move(db)};
     if (!ReadIdentity(raw)) {
       StartWalEpoch(raw, ignored);
     } else {
@@ -184,7 +186,7 @@ OpenResult OpenPrefsDatabase(const std::string& path) {
       StartWalEpoch(raw, ignored);
     }
   }
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // a clean exit leaves one file
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // gives the file its identity
   return {OpenStatus::Ok, "", std::move(db)};
 }
 
@@ -241,9 +243,12 @@ std::filesystem::path SetAsideWal(const std::filesystem::path& file, std::error_
 void CheckpointPrefs(SqlitePreferenceStore::Db& db) {
   if (db.walFrames < kCheckpointFrames) return;
   sqlite3* c = db.connection.get();
+  // An epoch before the checkpoint too: the file it writes is new, and a backup of the
+  // file before it must not match the log that follows.
+  sqlite::Failure ignored;  // a failed epoch start only weakens the next open's check
+  StartWalEpoch(c, ignored);
   if (sqlite3_wal_checkpoint_v2(c, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) return;
   db.walFrames = 0;
-  sqlite::Failure ignored;  // a failed epoch start only weakens the next open's check
   StartWalEpoch(c, ignored);
 }
 

@@ -248,8 +248,10 @@ TEST(HostileStore, ForeignOrStaleWalIsSetAsideAndTheFileValuesKept) {
        [](const TempDir& dir) {
          const std::string backup = ReadBytes(dir / "prefs.sqlite3");
          {
+           // Enough commits to reach the log's checkpoint bound, so the file moves on
+           // from the backup (a short run leaves the file as it was).
            SqlitePreferenceStore later(dir.path());
-           later.SetInt("Level", 3);
+           for (int i = 0; i < 1100; ++i) later.SetInt("Level", 3 + i);
          }
          std::string wal = LiveWal(dir.path(), [](SqlitePreferenceStore& s) { s.SetInt("Level", 4); });
          WriteBytes(dir / "prefs.sqlite3", backup);
