@@ -39,7 +39,7 @@ def own_commands(root, build):
     return sorted(keep, key=lambda c: c["file"])
 
 
-def preprocess_key(command, salt):
+def preprocess_key(command, salt, root):
     args = shlex.split(command["command"]) if "command" in command else list(command["arguments"])
     out, skip = [], False
     for a in args:
@@ -50,11 +50,13 @@ def preprocess_key(command, salt):
         elif a != "-c":
             out.append(a)
     pre = subprocess.run(out + ["-E", "-P"], cwd=command["directory"], capture_output=True)
-    return hashlib.sha256(salt + command["file"].encode() + pre.stdout).hexdigest()
+    # The path relative to the checkout: another clone of the same sources reuses the answers.
+    rel = os.path.relpath(command["file"], root)
+    return hashlib.sha256(salt + rel.encode() + pre.stdout).hexdigest()
 
 
-def tidy_one(command, build, cache, salt):
-    key = preprocess_key(command, salt)
+def tidy_one(command, build, cache, salt, root):
+    key = preprocess_key(command, salt, root)
     cached = os.path.join(cache, key)
     if os.path.exists(cached):
         with open(cached, encoding="utf-8") as f:
@@ -79,7 +81,7 @@ def run_tidy(root, build, commands, jobs):
         salt = version.encode() + f.read()
     cache = os.path.join(os.path.expanduser("~"), ".cache", "marketroad", "tidy")
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        reports = list(pool.map(lambda c: tidy_one(c, build, cache, salt), commands))
+        reports = list(pool.map(lambda c: tidy_one(c, build, cache, salt, root), commands))
     # A header's findings come once per file that includes it: keep each line once.
     seen, lines = set(), []
     for report in reports:
