@@ -25,7 +25,8 @@ GENERATED = generated_files(os.path.dirname(os.path.dirname(os.path.abspath(__fi
 
 
 def finding_path(line, root):
-    return os.path.relpath(line.split(":", 1)[0], root)
+    path = line.split(":", 1)[0]
+    return os.path.relpath(path, root) if os.path.isabs(path) else path
 
 
 def own_commands(root, build):
@@ -62,7 +63,8 @@ def tidy_one(command, build, cache, salt, root):
         with open(cached, encoding="utf-8") as f:
             return f.read()
     run = subprocess.run(["clang-tidy", "-p", build, "--quiet", command["file"]], capture_output=True, text=True)
-    report = "\n".join(l for l in run.stdout.splitlines() if l.strip())
+    # Kept with paths inside the checkout, like the key.
+    report = "\n".join(l.replace(root + os.sep, "") for l in run.stdout.splitlines() if l.strip())
     os.makedirs(cache, exist_ok=True)
     tmp = cached + ".tmp%d" % os.getpid()
     with open(tmp, "w", encoding="utf-8") as f:
