@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderers.h"
-#include "tests/content/screens/ScreenDriver.h"
+#include "tests/content/screens/RenderedMain.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Picture.h"
 
@@ -23,18 +23,10 @@ namespace {
 int Brightness(engine::Color32 c) { return c.r + c.g + c.b; }
 constexpr float kNear = 30;  // world units from the camera
 
-class GroundShadows : public ::testing::Test {
+class GroundShadows : public RenderedMain {
  protected:
-  LogCapture log;
-  GameHarness game;
-  ScreenDriver screens{game};
-  std::unique_ptr<engine::Display> display = engine::CreateHeadlessDisplay({});
-
   void SetUp() override {
-    unsetenv("DISPLAY");
-    AddContentSystems(game.world(), *display);
-    game.Load("Main");
-    game.Step(2);
+    RenderedMain::SetUp();
     screens.Press("PlayButton");
     game.Step(150);                                 // the first stalls come near
     game.world().Find("Canvas")->SetActive(false);  // the scene alone

@@ -13,7 +13,7 @@
 #include "engine/services/Services.h"
 #include "game/core/A.h"
 #include "game/core/LevelSpawner.h"
-#include "tests/content/screens/ScreenDriver.h"
+#include "tests/content/screens/RenderedMain.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Picture.h"
 
@@ -25,19 +25,8 @@ int Brightness(Color32 c) { return c.r + c.g + c.b; }
 bool IsGreen(Color32 c) { return c.g > 100 && c.g > c.r + 50 && c.g > c.b + 40; }
 bool IsNavy(Color32 c) { return c.b > c.r + 15 && Brightness(c) < 200; }
 
-class ScreensRender : public ::testing::Test {
+class ScreensRender : public RenderedMain {
  protected:
-  LogCapture log;
-  GameHarness game;
-  ScreenDriver screens{game};
-  std::unique_ptr<engine::Display> display = engine::CreateHeadlessDisplay({});
-
-  void SetUp() override {
-    unsetenv("DISPLAY");
-    AddContentSystems(game.world(), *display);
-    game.Load("Main");
-    game.Step(2);
-  }
   // Renders one frame and writes it as screens/<name>.png in the build folder.
   Picture Shoot(const std::string& name) {
     game.world().SetRenderingEnabled(display->BeginRender());

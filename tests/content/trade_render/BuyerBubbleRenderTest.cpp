@@ -11,7 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "game/run/Buyer.h"
-#include "tests/content/screens/ScreenDriver.h"
+#include "tests/content/screens/RenderedMain.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Picture.h"
 
@@ -24,18 +24,10 @@ bool IsPriceGreen(Color32 c) { return c.g >= 60 && c.g <= 150 && c.r < 70 && c.b
 bool IsCardWhite(Color32 c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 bool IsRimDark(Color32 c) { return c.r < 90 && c.g < 110 && c.b < 110 && c.g > c.r; }
 
-class BuyerBubbleRender : public ::testing::Test {
+class BuyerBubbleRender : public RenderedMain {
  protected:
-  LogCapture log;
-  GameHarness game;
-  ScreenDriver screens{game};
-  std::unique_ptr<engine::Display> display = engine::CreateHeadlessDisplay({});
-
   void SetUp() override {
-    unsetenv("DISPLAY");
-    AddContentSystems(game.world(), *display);
-    game.Load("Main");
-    game.Step(2);
+    RenderedMain::SetUp();
     screens.Press("PlayButton");
   }
 
