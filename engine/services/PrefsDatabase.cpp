@@ -22,10 +22,9 @@ constexpr const char* kPrefsSchema =
 constexpr const char* kOutboxSchema = "CREATE TABLE IF NOT EXISTS outbox(id INTEGER PRIMARY KEY, line TEXT NOT NULL)";
 
 // The log is emptied into the file once a commit leaves it this long (4 KiB pages), and
-// never kept on disk above the size limit: SQLite's own defaults, so a long session's log
-// stays bounded while a level (a few dozen frames) never checkpoints inside the run.
-constexpr int kCheckpointFrames = 1000;
-constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=4194304";
+// never kept on disk above the size limit.
+constexpr int kCheckpointFrames = 64;
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=262144";
 
 bool IsCorruption(int code) {
   int primary = code & 0xff;
@@ -41,9 +40,8 @@ OpenResult FromFailure(const sqlite::Failure& failure) {
   return Refuse(OpenStatus::Failed, failure.message);
 }
 
-// Integrity first, so a bad file is set aside exactly as it was found; then the journal
-// mode and sync level before the schema, so a new store is never written (and synced) in
-// rollback mode. Failure is left set on the first problem.
+// Integrity and schema first, so a bad file is set aside exactly as it was found; then
+// the journal mode and sync level. Failure is left set on the first problem.
 // SQLite's report spans lines (a "*** in database main ***" heading, then one line a
 // problem): the problems are joined and cut here, since they go into a one-line warning.
 void CheckIntegrity(sqlite3* db, sqlite::Failure& failure) {
@@ -61,9 +59,7 @@ void CheckIntegrity(sqlite3* db, sqlite::Failure& failure) {
 
 void ConfigureJournal(SqlitePreferenceStore::Db& db, bool inMemory, sqlite::Failure& failure) {
   sqlite3* c = db.connection.get();
-  // First, so the one rollback-mode write that switches a new file to WAL syncs less.
-  sqlite::RunConstant(c, "PRAGMA synchronous=NORMAL", failure);
-  if (!inMemory && failure.code == SQLITE_OK) {
+  if (!inMemory) {
     std::string mode = sqlite::RunConstant(c, "PRAGMA journal_mode=WAL", failure);
     if (failure.code != SQLITE_OK) return;
     if (mode != "wal") {
@@ -81,6 +77,7 @@ void ConfigureJournal(SqlitePreferenceStore::Db& db, bool inMemory, sqlite::Fail
         },
         &db.walFrames);
   }
+  sqlite::RunConstant(c, "PRAGMA synchronous=NORMAL", failure);
 }
 
 // Another program's prefs table: left exactly as found (no tables of ours added), so the
@@ -164,29 +161,23 @@ OpenResult OpenPrefsDatabase(const std::string& path) {
   CheckIntegrity(raw, failure);
   if (failure.code == SQLITE_OK && HasForeignPrefsTable(raw, failure))
     return Refuse(OpenStatus::Corrupt, "not a preference store of ours (" + failure.message + ")");
-  if (failure.code == SQLITE_OK) ConfigureJournal(*db, inMemory, failure);
   for (const char* schema : {kPrefsSchema, kOutboxSchema, kMetaSchema})
     if (failure.code == SQLITE_OK) sqlite::RunConstant(raw, schema, failure);
   if (failure.code != SQLITE_OK) return FromFailure(failure);
   if (!PrepareStatements(*db, failure)) return FromFailure(failure);
+  ConfigureJournal(*db, inMemory, failure);
+  if (failure.code != SQLITE_OK) return FromFailure(failure);
   if (!inMemory) {
-    // A store whose file holds its identity keeps its log across runs: a log checked
-    // against the file needs no checkpoint at open or close, only at its size bound
-    // (CheckpointPrefs), so a short run syncs nothing beyond SQLite's own WAL set-up.
-    // Otherwise the run starts on an empty log of a new epoch, and a new store only gets
-    // its first epoch, which the checkpoint at close puts into the file.
+    // Start the run on an empty log of a new epoch, the file holding the identity the
+    // epoch is based on: what a later open checks a log against.
     // A failure here (a full disk) only weakens that check; the store still opens, and
     // its writes say when they fail.
     sqlite::Failure ignored;
-    if (ReadFileIdentity(path)) return {OpenStatus::Ok, "", std::move(db)};
-    if (!ReadIdentity(raw)) {
-      StartWalEpoch(raw, ignored);
-    } else {
-      sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-      StartWalEpoch(raw, ignored);
-    }
+    if (!ReadIdentity(raw)) StartWalEpoch(raw, ignored);
+    sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    StartWalEpoch(raw, ignored);
   }
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // gives the file its identity
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // a clean exit leaves one file
   return {OpenStatus::Ok, "", std::move(db)};
 }
 
@@ -243,12 +234,9 @@ std::filesystem::path SetAsideWal(const std::filesystem::path& file, std::error_
 void CheckpointPrefs(SqlitePreferenceStore::Db& db) {
   if (db.walFrames < kCheckpointFrames) return;
   sqlite3* c = db.connection.get();
-  // An epoch before the checkpoint too: the file it writes is new, and a backup of the
-  // file before it must not match the log that follows.
-  sqlite::Failure ignored;  // a failed epoch start only weakens the next open's check
-  StartWalEpoch(c, ignored);
   if (sqlite3_wal_checkpoint_v2(c, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) return;
   db.walFrames = 0;
+  sqlite::Failure ignored;  // a failed epoch start only weakens the next open's check
   StartWalEpoch(c, ignored);
 }
 

@@ -248,10 +248,8 @@ TEST(HostileStore, ForeignOrStaleWalIsSetAsideAndTheFileValuesKept) {
        [](const TempDir& dir) {
          const std::string backup = ReadBytes(dir / "prefs.sqlite3");
          {
-           // Enough commits to reach the log's checkpoint bound, so the file moves on
-           // from the backup (a short run leaves the file as it was).
            SqlitePreferenceStore later(dir.path());
-           for (int i = 0; i < 1100; ++i) later.SetInt("Level", 3 + i);
+           later.SetInt("Level", 3);
          }
          std::string wal = LiveWal(dir.path(), [](SqlitePreferenceStore& s) { s.SetInt("Level", 4); });
          WriteBytes(dir / "prefs.sqlite3", backup);
@@ -404,8 +402,7 @@ TEST(HostileStore, DataFolderIsCreatedOwnerOnlyAndItsFilesToo) {
   ::umask(oldMask);
 }
 
-// Thousands of single writes (about 25 MB of log unchecked) keep the log near its
-// checkpoint size: 1,000 pages of 4 KiB with their frame headers, plus one commit.
+// Thousands of single writes keep the log near its checkpoint size, not megabytes.
 TEST(HostileStore, WriteAheadLogStaysBounded) {
   TempDir dir;
   SqlitePreferenceStore store(dir.path());
@@ -415,7 +412,7 @@ TEST(HostileStore, WriteAheadLogStaysBounded) {
     store.SetString("key" + std::to_string(i % 50), std::string(100, 'x'));
     largest = std::max(largest, fs::file_size(dir / "prefs.sqlite3-wal"));
   }
-  EXPECT_LT(largest, 1001u * (4096 + 24) + 32);
+  EXPECT_LT(largest, 300u * 1024);
   EXPECT_EQ(store.GetInt("Level"), 2999);
 }
 
