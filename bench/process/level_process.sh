@@ -16,15 +16,7 @@ export MESA_SHADER_CACHE_DISABLE=true SDL_AUDIODRIVER=dummy
 level_frames=2781  # frames examples/level.script plays: 46.35 s of game at 60 frames a second
 game_seconds=46.35
 
-# Microseconds of wall time of one command (bash's clock: no extra process per reading).
-wall_us() {
-  local t0=$EPOCHREALTIME
-  "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-  local t1=$EPOCHREALTIME
-  echo $(((${t1/./} - ${t0/./})))
-}
-
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : int((a[NR/2]+a[NR/2+1])/2)}'; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/timing.sh"
 spread() { printf '%s\n' "$@" | sort -n | awk 'NR==1{lo=$1} {hi=$1} END {printf "%.2f...%.2f", lo/1000, hi/1000}'; }
 ms() { awk -v u="$1" 'BEGIN {printf "%.2f", u / 1000}'; }
 

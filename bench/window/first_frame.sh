@@ -20,13 +20,7 @@ trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
 export DISPLAY=":$display" MESA_SHADER_CACHE_DISABLE=true SDL_AUDIODRIVER=dummy
 
-wall_us() {
-  local t0=$EPOCHREALTIME
-  "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-  local t1=$EPOCHREALTIME
-  echo $(((${t1/./} - ${t0/./})))
-}
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : int((a[NR/2]+a[NR/2+1])/2)}'; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/timing.sh"
 ms() { awk -v u="$1" 'BEGIN {printf "%.1f", u / 1000}'; }
 
 data=$(mktemp -d)
