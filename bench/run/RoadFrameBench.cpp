@@ -8,6 +8,7 @@
 
 #include "bench/support/BulletAllocations.h"
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/GameServices.h"
 #include "content/Content.h"
 #include "content/run/RoadContent.h"
 #include "engine/core/Log.h"
@@ -53,19 +54,8 @@ void RunFrames(benchmark::State& state, engine::World& world, TileGenerator& roa
   state.counters["max allocs/quiet frame"] = double(quietMax);
 }
 
-void UseServices() {
-  static auto dir = std::filesystem::temp_directory_path() / "marketroad-bench-run";
-  std::filesystem::create_directories(dir);
-  engine::Services::Use(engine::MakeDefaultServices(dir));
-  engine::Log::SetEcho(false);
-  engine::SeedAll(1);
-  RegisterContent();
-  engine::Input::Reset();
-  engine::Input::SetScreenSize(540, 960);
-}
-
 void BM_RoadFrame(benchmark::State& state) {
-  UseServices();
+  UseGameServices("marketroad-bench-run");
   engine::World world;
   engine::PhysicsWorld::Of(world);
   engine::Entity& cam = world.CreateEntity("Main Camera");
@@ -85,7 +75,7 @@ void BM_RoadFrame(benchmark::State& state) {
 BENCHMARK(BM_RoadFrame)->Iterations(1500);
 
 void BM_MainSceneFrame(benchmark::State& state) {
-  UseServices();
+  UseGameServices("marketroad-bench-run");
   engine::World world;
   engine::PhysicsWorld::Of(world);
   world.LoadSceneNow("Main");
@@ -99,7 +89,7 @@ BENCHMARK(BM_MainSceneFrame)->Iterations(1500);
 // The fixed physics step of the main scene alone while the road moves: the road
 // slides over one tile length and back to the start, so the same contents stay in view.
 void BM_RoadFixedStep(benchmark::State& state) {
-  UseServices();
+  UseGameServices("marketroad-bench-run");
   engine::World world;
   engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(world);
   world.LoadSceneNow("Main");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bench/support/GameServices.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,14 +19,7 @@
 namespace {
 
 void UseServices() {
-  static auto dir = std::filesystem::temp_directory_path() / "marketroad-bench-startup";
-  std::filesystem::create_directories(dir);
-  engine::Services::Use(engine::MakeDefaultServices(dir));
-  engine::Log::SetEcho(false);
-  engine::SeedAll(1);
-  RegisterContent();
-  engine::Input::Reset();
-  engine::Input::SetScreenSize(540, 960);
+  UseGameServices("marketroad-bench-startup");
   GameController::State = GameState::Starting;
 }
 
